@@ -1,0 +1,47 @@
+# One static library per source folder, one test executable per test folder.
+
+# Adds every folder below DIR, at any depth, that has its own CMakeLists.txt. Such folders never
+# add sub-folders themselves, so parallel work on different folders never touches a shared list.
+function(wc_add_subdirectories dir)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+    list(SORT lists)
+    foreach(list_file IN LISTS lists)
+        get_filename_component(child ${list_file} DIRECTORY)
+        add_subdirectory(${child})
+    endforeach()
+endfunction()
+
+# wc_library(<target> [DEPS ...]): the .cpp files of the calling folder as a static library.
+function(wc_library target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    endif()
+endfunction()
+
+# wc_test(<target> [DEPS ...]): the .cpp files of the calling folder as one GoogleTest executable.
+# Each test runs with its own data folder so parallel runs never share a store.
+function(wc_test target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} wc_test_support GTest::gtest GTest::gmock)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES
+        ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${target}-data;WC_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+endfunction()
+
+# wc_bench(<target> [DEPS ...]): the .cpp files of the calling folder as one benchmark program.
+function(wc_bench target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()

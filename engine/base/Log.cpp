@@ -1,0 +1,76 @@
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+std::mutex& ListenerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<Log::Listener>& Listeners() {
+    static std::vector<Log::Listener> listeners;
+    return listeners;
+}
+
+std::atomic<bool> echo{true};
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (echo.load(std::memory_order_relaxed)) {
+        std::string line;
+        line.reserve(text.size() + 12);
+        if (level != LogLevel::Log) {
+            line.append(LevelName(level)).append(": ");
+        }
+        line.append(text).push_back('\n');
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+    std::vector<Listener> listeners;
+    {
+        std::lock_guard lock(ListenerMutex());
+        listeners = Listeners();
+    }
+    for (const Listener& listener : listeners) {
+        if (listener.IsAlive()) listener(level, text);
+    }
+}
+
+void Log::AddListener(const Listener& listener) {
+    std::lock_guard lock(ListenerMutex());
+    auto& listeners = Listeners();
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) {
+        listeners.push_back(listener);
+    }
+}
+
+void Log::RemoveListener(const Listener& listener) {
+    std::lock_guard lock(ListenerMutex());
+    auto& listeners = Listeners();
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+void Log::SetEcho(bool on) { echo.store(on, std::memory_order_relaxed); }
+
+std::string_view Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Log:
+            return "Log";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Exception:
+            return "Exception";
+    }
+    return "Log";
+}
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# One entry for set-up, build, run, tests and benchmarks.
+#   tools/dev.sh run [game arguments]   install what is missing, build, start the game
+#   tools/dev.sh test                   install, build (plain and sanitized), run every test, check format
+#   tools/dev.sh bench                  build optimised and run every benchmark
+#   tools/dev.sh format                 rewrite sources with the repo's .clang-format
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+jobs=$(nproc)
+
+install_packages() {
+    local missing=()
+    while read -r package; do
+        [[ -z "$package" || "$package" == \#* ]] && continue
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done < tools/debian-packages.txt
+    [[ ${#missing[@]} -eq 0 ]] && return
+    echo "Installing Debian packages: ${missing[*]}"
+    local sudo=()
+    [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build <dir> <build type> [cmake options...]
+build() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" > /dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+sources() {
+    git ls-files -- '*.h' '*.cpp'
+}
+
+check_format() {
+    echo "Checking formatting"
+    sources | xargs -r clang-format --dry-run --Werror
+}
+
+run_tests() {
+    local dir=$1
+    echo "Running tests in $dir"
+    ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+}
+
+command=${1:-}
+[[ $# -gt 0 ]] && shift
+case "$command" in
+    run)
+        install_packages
+        build build/release Release -DWC_BENCH=OFF
+        exec build/release/wordcards "$@"
+        ;;
+    test)
+        install_packages
+        check_format
+        build build/debug RelWithDebInfo -DWC_WERROR=ON -DWC_BENCH=OFF
+        run_tests build/debug
+        build build/asan Debug -DWC_WERROR=ON -DWC_SANITIZE=ON -DWC_BENCH=OFF
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan
+        ;;
+    bench)
+        install_packages
+        build build/bench Release -DWC_BENCH=ON
+        for program in $(find build/bench/bench -type f -executable -name '*_bench' | sort); do
+            echo "== $program"
+            "$program" "$@"
+        done
+        ;;
+    format)
+        sources | xargs -r clang-format -i
+        ;;
+    *)
+        sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+        exit 2
+        ;;
+esac
