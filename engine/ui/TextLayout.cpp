@@ -1,0 +1,190 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Font.h"
+
+namespace Engine {
+namespace {
+
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if ((lead >> 5) == 0x6)
+        return 2;
+    if ((lead >> 4) == 0xE)
+        return 3;
+    if ((lead >> 3) == 0x1E)
+        return 4;
+    return 1;
+}
+
+class LineBreaker {
+public:
+    LineBreaker(const Font& font, int size, float width, bool wrap)
+        : font_(font), size_(size), width_(width), wrap_(wrap) {}
+
+    std::vector<std::string> Break(std::string_view text) {
+        std::size_t start = 0;
+        while (true) {
+            std::size_t end = text.find('\n', start);
+            BreakParagraph(text.substr(start, end == std::string_view::npos ? end : end - start));
+            if (end == std::string_view::npos)
+                break;
+            start = end + 1;
+        }
+        return std::move(lines_);
+    }
+
+private:
+    bool Fits(std::string_view candidate) const { return font_.TextWidth(candidate, size_) <= width_; }
+
+    void BreakParagraph(std::string_view paragraph) {
+        if (!paragraph.empty() && paragraph.back() == '\r')
+            paragraph.remove_suffix(1);
+        if (!wrap_) {
+            lines_.emplace_back(paragraph);
+            return;
+        }
+        std::string line;
+        std::size_t pos = 0;
+        while (pos < paragraph.size()) {
+            std::size_t wordEnd = paragraph.find(' ', pos);
+            if (wordEnd == std::string_view::npos)
+                wordEnd = paragraph.size();
+            std::string_view word = paragraph.substr(pos, wordEnd - pos);
+            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            if (Fits(candidate)) {
+                line = std::move(candidate);
+            } else {
+                if (!line.empty())
+                    lines_.push_back(std::move(line));
+                line.clear();
+                line = SplitLongWord(word);
+            }
+            pos = wordEnd + 1;
+        }
+        lines_.push_back(std::move(line));
+    }
+
+    // Emits full lines of a word wider than the line and returns its last piece.
+    std::string SplitLongWord(std::string_view word) {
+        std::string piece;
+        std::size_t i = 0;
+        while (i < word.size()) {
+            std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
+            std::string candidate = piece + std::string(word.substr(i, n));
+            if (!piece.empty() && !Fits(candidate)) {
+                lines_.push_back(std::move(piece));
+                piece = std::string(word.substr(i, n));
+            } else {
+                piece = std::move(candidate);
+            }
+            i += n;
+        }
+        return piece;
+    }
+
+    const Font& font_;
+    int size_;
+    float width_;
+    bool wrap_;
+    std::vector<std::string> lines_;
+};
+
+float LineStep(const TextSettings& settings, const Font& font, int size) {
+    return font.LineSkip(size) * settings.lineSpacing;
+}
+
+float BlockHeight(const TextSettings& settings, const Font& font, int size, std::size_t lines) {
+    if (lines == 0)
+        return 0;
+    return (lines - 1) * LineStep(settings, font, size) + font.Height(size);
+}
+
+bool FitsAt(const TextSettings& settings, std::string_view text, int size) {
+    LineBreaker breaker(*settings.font, size, settings.width, true);
+    std::vector<std::string> lines = breaker.Break(text);
+    if (BlockHeight(settings, *settings.font, size, lines.size()) > settings.height)
+        return false;
+    // A single character wider than the rectangle cannot be wrapped away.
+    return std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return settings.font->TextWidth(line, size) <= settings.width;
+    });
+}
+
+int BestFitSize(const TextSettings& settings, std::string_view text) {
+    int low = std::max(1, settings.bestFitMinSize);
+    int high = std::max(low, settings.bestFitMaxSize);
+    if (!FitsAt(settings, text, low))
+        return low;
+    while (low < high) {
+        int mid = low + (high - low + 1) / 2;
+        if (FitsAt(settings, text, mid)) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return low;
+}
+
+}  // namespace
+
+TextLayoutResult TextLayout::Build(const TextSettings& settings, std::string_view text) {
+    TextLayoutResult result;
+    if (!settings.font || text.empty())
+        return result;
+    const Font& font = *settings.font;
+    bool bestFit = settings.bestFit;
+    int size = bestFit ? BestFitSize(settings, text) : settings.fontSize;
+    bool wrap = bestFit || settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    bool truncate = bestFit || settings.verticalOverflow == VerticalWrapMode::Truncate;
+
+    LineBreaker breaker(font, size, settings.width, wrap);
+    std::vector<std::string> lines = breaker.Break(text);
+    float step = LineStep(settings, font, size);
+    float height = font.Height(size);
+    if (truncate) {
+        std::size_t fitting = 0;
+        while (fitting < lines.size() && fitting * step + height <= settings.height)
+            ++fitting;
+        lines.resize(fitting);
+    }
+    result.fontSize = size;
+    result.lineHeight = height;
+    float blockTop = (settings.height - BlockHeight(settings, font, size, lines.size())) *
+                     AnchorVertical(settings.alignment);
+    float horizontal = AnchorHorizontal(settings.alignment);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        TextLine line;
+        line.width = static_cast<float>(font.TextWidth(lines[i], size));
+        line.x = (settings.width - line.width) * horizontal;
+        line.top = blockTop + i * step;
+        line.text = std::move(lines[i]);
+        result.lines.push_back(std::move(line));
+    }
+    return result;
+}
+
+float TextLayout::PreferredWidth(const TextSettings& settings, std::string_view text) {
+    if (!settings.font)
+        return 0;
+    LineBreaker breaker(*settings.font, settings.fontSize, 0, false);
+    float widest = 0;
+    for (const std::string& line : breaker.Break(text)) {
+        widest = std::max(widest, static_cast<float>(settings.font->TextWidth(line, settings.fontSize)));
+    }
+    return widest;
+}
+
+float TextLayout::PreferredHeight(const TextSettings& settings, std::string_view text) {
+    if (!settings.font || text.empty())
+        return 0;
+    bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    LineBreaker breaker(*settings.font, settings.fontSize, settings.width, wrap);
+    return BlockHeight(settings, *settings.font, settings.fontSize, breaker.Break(text).size());
+}
+
+}  // namespace Engine
