@@ -1,0 +1,98 @@
+#include "libs/json/JsonUtils.h"
+
+#include "libs/json/JsonPretty.h"
+
+namespace VardixGames::Json {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendUnit(std::string& out, unsigned unit) {
+    switch (unit) {
+        case '\b':
+            out += "\\b";
+            return;
+        case '\t':
+            out += "\\t";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        case '\f':
+            out += "\\f";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        case '"':
+            out += "\\\"";
+            return;
+        case '\\':
+            out += "\\\\";
+            return;
+    }
+    if (unit >= 32 && unit <= 126) {
+        out += static_cast<char>(unit);
+        return;
+    }
+    out += "\\u";
+    out += kHex[(unit >> 12) & 0xF];
+    out += kHex[(unit >> 8) & 0xF];
+    out += kHex[(unit >> 4) & 0xF];
+    out += kHex[unit & 0xF];
+}
+
+// Decodes one code point at `i`, advancing it; a malformed sequence gives U+FFFD for one byte.
+unsigned NextCodePoint(std::string_view text, std::size_t& i) {
+    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    unsigned lead = byte(i);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
+    if (length == 0 || i + length > text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    if (length == 1) {
+        ++i;
+        return lead;
+    }
+    unsigned code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    i += length;
+    return code;
+}
+
+}  // namespace
+
+std::string JsonUtils::SerializeString(std::string_view str) {
+    std::string out;
+    out.reserve(str.size() + 4);
+    out += '"';
+    for (std::size_t i = 0; i < str.size();) {
+        unsigned code = NextCodePoint(str, i);
+        if (code >= 0x10000) {
+            AppendUnit(out, 0xD800 + ((code - 0x10000) >> 10));
+            AppendUnit(out, 0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            AppendUnit(out, code);
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string JsonUtils::Pretty(std::string_view json) {
+    return JsonPretty::Print(json);
+}
+
+}  // namespace VardixGames::Json

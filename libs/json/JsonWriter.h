@@ -1,0 +1,35 @@
+#pragma once
+// The compact JSON writer: appends tokens to one string with no whitespace. Numbers take their
+// shortest round-trip text (a float32 1.15 is "1.15", 10.0 is "10"); strings escape only the quote,
+// the backslash and control characters and keep every other UTF-8 byte as it is.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace VardixGames::Json {
+
+class JsonWriter {
+public:
+    void Null() { out_ += "null"; }
+    void Bool(bool value) { out_ += value ? "true" : "false"; }
+    void Integer(std::int64_t value);
+    void Unsigned(std::uint64_t value);
+    // Non-finite numbers have no JSON form and are written as null.
+    void Float(float value);
+    void Double(double value);
+    void String(std::string_view utf8);
+    // One UTF-16 unit as a one-character string; a lone surrogate is written as its \u escape.
+    void Char(char16_t unit);
+    // Text that is already JSON: pre-encoded keys with their punctuation, brackets.
+    void Raw(std::string_view json) { out_ += json; }
+    void Raw(char c) { out_ += c; }
+
+    const std::string& Text() const { return out_; }
+    std::string Take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+}  // namespace VardixGames::Json
