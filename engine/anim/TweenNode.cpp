@@ -1,0 +1,155 @@
+#include "engine/anim/TweenNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Tweens.h"
+
+namespace Engine {
+namespace {
+
+// A speed-based loop of almost no length must not spin a frame forever.
+constexpr int kMaxLoopsPerStep = 1000;
+
+}  // namespace
+
+TweenNode::TweenNode() : ease(Tweens::DefaultEase()) {}
+
+float TweenNode::FullSpan() const {
+    if (loops < 0)
+        return -1.0f;
+    return delay + duration * static_cast<float>(std::max(loops, 1));
+}
+
+void TweenNode::Update(float deltaTime) {
+    if (!active_ || !playing_)
+        return;
+    if (!link_.IsAlive() || !targetWatch_.IsAlive()) {
+        Kill(true);
+        return;
+    }
+    deltaTime *= timeScale;
+    if (elapsedDelay_ < delay) {
+        elapsedDelay_ += deltaTime;
+        if (elapsedDelay_ < delay)
+            return;
+        deltaTime = elapsedDelay_ - delay;
+    }
+    if (!started_) {
+        Begin();
+        if (!active_)
+            return;
+    }
+    Advance(deltaTime, true);
+}
+
+void TweenNode::GotoLocal(float local, bool internalCallbacks) {
+    if (!active_)
+        return;
+    if (local < delay) {
+        if (started_ && (loop_ > 0 || loopTime_ > 0.0f || complete_))
+            Rewind();
+        return;
+    }
+    if (!started_) {
+        Begin();
+        if (!active_)
+            return;
+    }
+    const int count = std::max(loops, 1);
+    const float position = std::min(local - delay, duration * static_cast<float>(count));
+    const float current = static_cast<float>(loop_) * duration + std::max(loopTime_, 0.0f);
+    if (position >= current) {
+        if (!complete_)
+            Advance(position - current, internalCallbacks);
+        return;
+    }
+    // Backwards, when a yoyo parent walks back through this node.
+    complete_ = false;
+    const int loop = duration > 0.0f ? std::min(static_cast<int>(position / duration), count - 1) : 0;
+    const float time = position - static_cast<float>(loop) * duration;
+    const float previous = loop == loop_ ? loopTime_ : -1.0f;
+    loop_ = loop;
+    Apply(loop, time, previous, internalCallbacks);
+    loopTime_ = time;
+    if (active_)
+        Fire(onUpdate);
+}
+
+void TweenNode::Rewind() {
+    if (!started_)
+        return;
+    loop_ = 0;
+    loopTime_ = -1.0f;
+    complete_ = false;
+    RewindContent();
+}
+
+void TweenNode::Complete(bool internalCallbacks) {
+    if (!active_ || complete_ || loops < 0)
+        return;
+    if (!started_) {
+        elapsedDelay_ = delay;
+        Begin();
+        if (!active_)
+            return;
+    }
+    Advance(duration * static_cast<float>(std::max(loops, 1)) + 1.0f, internalCallbacks);
+}
+
+void TweenNode::Kill(bool silent) {
+    if (!active_)
+        return;
+    active_ = false;
+    playing_ = false;
+    if (!silent && onKill.IsAlive())
+        onKill();
+}
+
+void TweenNode::Begin() {
+    started_ = true;
+    Startup();
+    Fire(onStart);
+}
+
+void TweenNode::Advance(float deltaTime, bool internalCallbacks) {
+    if (complete_)
+        return;
+    const auto isLastLoop = [this] {
+        return loops >= 0 ? loop_ >= std::max(loops, 1) - 1 : duration <= 0.0f;
+    };
+    float time = std::max(loopTime_, 0.0f) + deltaTime;
+    int crossed = 0;
+    while (time >= duration && !isLastLoop()) {
+        Apply(loop_, duration, loopTime_, internalCallbacks);
+        if (!active_ || !Fire(onStepComplete))
+            return;
+        time -= duration;
+        ++loop_;
+        loopTime_ = -1.0f;
+        if (++crossed == kMaxLoopsPerStep)
+            time = std::fmod(time, duration);
+    }
+    const bool finished = isLastLoop() && time >= duration;
+    if (finished)
+        time = duration;
+    Apply(loop_, time, loopTime_, internalCallbacks);
+    loopTime_ = time;
+    if (!active_ || !Fire(onUpdate))
+        return;
+    if (!finished)
+        return;
+    complete_ = true;
+    if (!Fire(onStepComplete) || !Fire(onComplete))
+        return;
+    if (autoKill && !sequenced_)
+        Kill(false);
+}
+
+bool TweenNode::Fire(const Action& callback) {
+    if (callback.IsAlive())
+        callback();
+    return active_;
+}
+
+}  // namespace Engine

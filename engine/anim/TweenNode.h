@@ -1,0 +1,93 @@
+#pragma once
+// The timeline of one tween or sequence: delay, loops, callbacks, links and the walk from one
+// position to the next. Tweens.h owns the running nodes; Tween and Sequence are handles to them.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "engine/anim/Ease.h"
+#include "engine/base/Delegate.h"
+#include "engine/base/Lifetime.h"
+
+namespace Engine {
+
+enum class LoopType { Restart, Yoyo, Incremental };
+
+class TweenNode : public std::enable_shared_from_this<TweenNode> {
+public:
+    TweenNode();
+    virtual ~TweenNode() = default;
+    TweenNode(const TweenNode&) = delete;
+    TweenNode& operator=(const TweenNode&) = delete;
+
+    // Settings, fixed before the node starts.
+    float delay = 0.0f;
+    float duration = 0.0f;
+    int loops = 1;  // -1 repeats forever
+    LoopType loopType = LoopType::Restart;
+    Ease ease;
+    float timeScale = 1.0f;
+    bool speedBased = false;  // duration is read as units per second until the start
+    bool unscaled = false;    // runs on unscaled frame time
+    bool autoKill = true;
+    const void* target = nullptr;  // the key of Tweens::Kill(target)
+
+    Action onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+    // A linked node dies silently with the linked object; a dead target only stops its writes.
+    void Link(LifeWatch watch) { link_ = std::move(watch); }
+    void WatchTarget(LifeWatch watch) { targetWatch_ = std::move(watch); }
+    bool IsLinkAlive() const { return link_.IsAlive(); }
+    bool IsTargetAlive() const { return targetWatch_.IsAlive(); }
+
+    bool IsActive() const { return active_; }
+    bool IsPlaying() const { return active_ && playing_; }
+    bool IsComplete() const { return complete_; }
+    bool IsStarted() const { return started_; }
+    bool IsSequenced() const { return sequenced_; }
+    void MarkSequenced() { sequenced_ = true; }
+    void SetPlaying(bool playing) { playing_ = playing; }
+
+    // The length of one loop plus everything else: delay + duration x loops (infinite: -1).
+    float FullSpan() const;
+    int CompletedLoops() const { return complete_ ? std::max(loops, 1) : loop_; }
+
+    // One frame of a top-level node.
+    void Update(float deltaTime);
+    // Inside a sequence: moves to `local` seconds from the node's own start (delay included).
+    void GotoLocal(float local, bool internalCallbacks);
+    // Back to the start values, without callbacks (a restarting parent replays its children).
+    void Rewind();
+    // Jumps to the end and fires the completion; nothing for infinite loops.
+    void Complete(bool internalCallbacks);
+    // Ends the node: with `silent` no callback runs (the linked object died).
+    void Kill(bool silent);
+
+protected:
+    // Reads start values and turns a speed into a duration.
+    virtual void Startup() {}
+    // Applies loop `loop` at `time` seconds into it; `previous` is where it stood, -1 before it began.
+    virtual void Apply(int loop, float time, float previous, bool internalCallbacks) = 0;
+    // A sequence rewinds its children here; a tweener puts its start value back.
+    virtual void RewindContent() = 0;
+
+private:
+    void Begin();
+    // Walks forward through loops, firing step, update and completion callbacks.
+    void Advance(float deltaTime, bool internalCallbacks);
+    bool Fire(const Action& callback);
+
+    LifeWatch link_;
+    LifeWatch targetWatch_;
+    float elapsedDelay_ = 0.0f;
+    float loopTime_ = -1.0f;  // time inside the current loop, -1 before it began
+    int loop_ = 0;
+    bool active_ = true;
+    bool playing_ = true;
+    bool started_ = false;
+    bool complete_ = false;
+    bool sequenced_ = false;
+};
+
+}  // namespace Engine
