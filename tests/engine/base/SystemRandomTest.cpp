@@ -83,6 +83,10 @@ TEST(SystemRandom, RangeWiderThanIntMaxTakesTwoDraws) {
     SystemRandom counted(42);
     counted.Next(-1, INT32_MAX);  // range 2^31: two draws
     EXPECT_EQ(counted.Next(), 269548474);
+
+    SystemRandom widestSingle(42);
+    EXPECT_EQ(widestSingle.Next(0, INT32_MAX), 1434747710);  // range 2^31 - 1: still one draw
+    EXPECT_EQ(widestSingle.Next(), 302596119);
 }
 
 TEST(SystemRandom, NextDoubleMultipliesByTheReciprocal) {

@@ -79,6 +79,7 @@ TEST(TimeSpan, ConstructorsRejectSpansBeyondTheRange) {
     EXPECT_EQ(TimeSpan(2, 30, 0).Ticks(), 150 * TimeSpan::TicksPerMinute);
     EXPECT_EQ(TimeSpan(10'675'199, 2, 48, 5, 477).Ticks(), 9'223'372'036'854'770'000);
     EXPECT_THROW(TimeSpan(10'675'199, 2, 48, 5, 478), std::out_of_range);
+    EXPECT_THROW(TimeSpan(INT32_MAX, 0, 0), std::out_of_range);
     EXPECT_THROW(TimeSpan(-10'675'199, -2, -48, -5, -478), std::out_of_range);
 }
 
