@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) continue;
+        if (std::strcmp(argv[i], "--headless") == 0)
+            continue;
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             char* end = nullptr;
             long frames = std::strtol(argv[++i], &end, 10);

@@ -7,7 +7,8 @@ std::size_t DelegateKey::Hash() const {
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
     mix(target);
     mix(type);
-    for (unsigned char byte : member) mix(byte);
+    for (unsigned char byte : member)
+        mix(byte);
     return h;
 }
 

@@ -20,8 +20,8 @@ struct DelegateKey {
     enum class Kind : std::uint8_t { Empty, Unique, Function, Member };
 
     Kind kind = Kind::Empty;
-    std::uintptr_t target = 0;                     // receiver, function address or unique id
-    std::size_t type = 0;                          // receiver type and member signature
+    std::uintptr_t target = 0;                              // receiver, function address or unique id
+    std::size_t type = 0;                                   // receiver type and member signature
     std::array<unsigned char, 2 * sizeof(void*)> member{};  // the member pointer's bytes
 
     bool operator==(const DelegateKey&) const = default;
@@ -45,17 +45,17 @@ public:
 
     // Any other callable: unique identity, shared only by copies of this delegate.
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...> &&
-                 !std::is_convertible_v<F, R (*)(Args...)>)
-    Delegate(F&& callable) : call_(std::forward<F>(callable)) {
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...> &&
+             !std::is_convertible_v<F, R (*)(Args...)>) Delegate(F&& callable)
+        : call_(std::forward<F>(callable)) {
         key_.kind = DelegateKey::Kind::Unique;
         key_.target = DelegateKey::NextUniqueId();
     }
 
     // Capture-less lambdas and free functions: identified by the function's address.
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_convertible_v<F, R (*)(Args...)>)
-    Delegate(F&& function) {
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_convertible_v<F, R (*)(Args...)>)
+        Delegate(F&& function) {
         R (*pointer)(Args...) = function;
         call_ = pointer;
         key_.kind = DelegateKey::Kind::Function;
@@ -102,7 +102,8 @@ private:
         d.key_.type = typeid(T).hash_code() ^ (typeid(M).hash_code() << 1);
         std::memcpy(d.key_.member.data(), &method, sizeof(M));
         if constexpr (Watchable<T>) {
-            if (receiver) d.watch_ = receiver->LifeWatch();
+            if (receiver)
+                d.watch_ = receiver->LifeWatch();
         }
         return d;
     }

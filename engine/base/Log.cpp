@@ -39,7 +39,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         listeners = Listeners();
     }
     for (const Listener& listener : listeners) {
-        if (listener.IsAlive()) listener(level, text);
+        if (listener.IsAlive())
+            listener(level, text);
     }
 }
 
@@ -57,7 +58,9 @@ void Log::RemoveListener(const Listener& listener) {
     listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
 }
 
-void Log::SetEcho(bool on) { echo.store(on, std::memory_order_relaxed); }
+void Log::SetEcho(bool on) {
+    echo.store(on, std::memory_order_relaxed);
+}
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
