@@ -1,6 +1,7 @@
 #include "engine/base/Format.h"
 
 #include <charconv>
+#include <exception>
 
 #include "engine/base/Log.h"
 
@@ -94,7 +95,16 @@ std::string FormatWith(const NumberCulture& culture, std::string_view pattern,
             i = end - 1;
             continue;
         }
-        std::string text = (args.begin() + item.index)->Text(item.format, culture);
+        std::string text;
+        try {
+            text = (args.begin() + item.index)->Text(item.format, culture);
+        } catch (const std::exception& error) {
+            // A format the value's own ToString does not know: keep the item, as with a bad index.
+            Log::Error("[Format] " + std::string(error.what()) + " in \"" + std::string(pattern) + "\"");
+            out.append(pattern.substr(i, close + 1 - i));
+            i = close;
+            continue;
+        }
         std::size_t width = static_cast<std::size_t>(item.alignment < 0 ? -item.alignment : item.alignment);
         if (text.size() < width) {
             std::string padding(width - text.size(), ' ');
