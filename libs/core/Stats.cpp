@@ -1,0 +1,12 @@
+#include "libs/core/Stats.h"
+
+namespace VardixGames::Core {
+
+Bus<StatEvent> Stats::bus;
+
+void Stats::Reset() {
+    bus.RemoveAll();
+    StatEvent::CancelPending();
+}
+
+}  // namespace VardixGames::Core
