@@ -1,0 +1,12 @@
+#include "libs/core/RNG.h"
+
+#include "libs/core/DefaultRNG.h"
+
+namespace VardixGames::Core {
+
+IRNG& RNG::GetGenerator() {
+    static DefaultRNG shared;
+    return shared;
+}
+
+}  // namespace VardixGames::Core
