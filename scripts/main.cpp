@@ -1,26 +1,91 @@
-// The game's entry: reads the command line and runs the game.
+// The game's entry: reads the command line, picks the backend and runs the frame loop.
+//   wordcards                      a window, until it is closed
+//   wordcards --headless           no window, on a virtual clock
+//   --frames N                     stop after N frames
+//   --screenshot FILE              write a PNG of the last frame
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/app/Clock.h"
+#include "engine/app/HeadlessBackend.h"
+#include "engine/app/Host.h"
+#include "engine/app/SdlBackend.h"
 #include "engine/base/Log.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Arguments {
+    bool headless = false;
+    std::int64_t frames = -1;
+    std::optional<std::string> screenshot;
+};
+
+std::optional<Arguments> Parse(int argc, char** argv) {
+    Arguments arguments;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0)
-            continue;
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--headless") == 0) {
+            arguments.headless = true;
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             char* end = nullptr;
-            long frames = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || frames < 0) {
+            long long frames = std::strtoll(argv[++i], &end, 10);
+            if (*argv[i] == '\0' || *end != '\0' || frames < 0) {
                 Engine::Log::Error(std::string("--frames needs a whole number, not ") + argv[i]);
-                return 2;
+                return std::nullopt;
             }
-            continue;
+            arguments.frames = frames;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            arguments.screenshot = argv[++i];
+        } else {
+            Engine::Log::Error(std::string("Unknown argument ") + argv[i]);
+            return std::nullopt;
         }
-        Engine::Log::Error(std::string("Unknown argument ") + argv[i]);
-        return 2;
     }
-    return 0;
+    return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Arguments> arguments = Parse(argc, argv);
+    if (!arguments)
+        return 2;
+
+    Engine::VirtualClock virtualClock;
+    std::unique_ptr<Engine::Backend> backend;
+    if (arguments->headless) {
+        backend = std::make_unique<Engine::HeadlessBackend>(virtualClock);
+        Engine::Clock::SetSource(&virtualClock);
+    } else {
+        backend = Engine::SdlBackend::Create({});
+        if (!backend)
+            return 1;
+    }
+    Engine::Host::SetBackend(backend.get());
+    Engine::Host::SetTargetFrameRate(60);
+
+    // The shot is asked for at the end of the last frame's render, so the frame is drawn and
+    // the backend writes it just before presenting.
+    bool screenshotAsked = false;
+    Engine::Action takeScreenshot([&] {
+        bool last = Engine::Host::IsQuitting() || Engine::Host::FramesRun() + 1 == arguments->frames;
+        if (!arguments->screenshot || screenshotAsked || !last)
+            return;
+        screenshotAsked = true;
+        if (!backend->RequestScreenshot(*arguments->screenshot))
+            Engine::Log::Error("This backend cannot take screenshots");
+    });
+    Engine::Host::AddPhaseHandler(Engine::FramePhase::Render, takeScreenshot);
+
+    Engine::Host::Run(arguments->frames);
+
+    bool screenshotFailed =
+        arguments->screenshot && backend->LastScreenshotResult() != std::optional<bool>(true);
+    Engine::Host::SetBackend(nullptr);
+    Engine::Clock::SetSource(nullptr);
+    return screenshotFailed ? 1 : 0;
 }
