@@ -16,6 +16,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "libs/json/DateTimeForm.h"
 #include "libs/json/JsonCodec.h"
 
 namespace VardixGames::Json {

@@ -1,0 +1,38 @@
+#include "scripts/scheme/SchemeContext.h"
+
+namespace Scheme {
+
+namespace {
+struct Sources {
+    SchemeContext::LanguageSource language;
+    SchemeContext::FlagSource flags;
+};
+Sources& Current() {
+    static Sources sources;
+    return sources;
+}
+}  // namespace
+
+std::string SchemeContext::Language() {
+    const LanguageSource& source = Current().language;
+    return source.IsAlive() ? source() : std::string("en");
+}
+
+bool SchemeContext::IsFlagSet(std::string_view flag) {
+    const FlagSource& source = Current().flags;
+    return source.IsAlive() && source(flag);
+}
+
+void SchemeContext::SetLanguageSource(LanguageSource source) {
+    Current().language = std::move(source);
+}
+
+void SchemeContext::SetFlagSource(FlagSource source) {
+    Current().flags = std::move(source);
+}
+
+void SchemeContext::Reset() {
+    Current() = Sources{};
+}
+
+}  // namespace Scheme

@@ -1,0 +1,41 @@
+#pragma once
+// What the records' lookups read from the running game: the profile's language and the feature
+// flags. The profile and the flags install their sources at start-up; until then the language is
+// "en" and no flag is set. Tests install their own and Reset afterwards.
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Delegate.h"
+#include "engine/base/Log.h"
+
+namespace Scheme {
+
+class SchemeContext {
+public:
+    using LanguageSource = Engine::Delegate<std::string()>;
+    using FlagSource = Engine::Delegate<bool(std::string_view)>;
+
+    static std::string Language();
+    static bool IsFlagSet(std::string_view flag);
+
+    static void SetLanguageSource(LanguageSource source);
+    static void SetFlagSource(FlagSource source);
+    static void Reset();
+
+    // The per-language member pairs: "ru" takes the Russian member, every other language the
+    // English one; a language other than "ru" and "en" first logs `missing` and the language.
+    template <typename T>
+    static const T& ByLanguage(const T& ru, const T& en, std::string_view missing) {
+        std::string language = Language();
+        if (language == "ru") {
+            return ru;
+        }
+        if (language != "en") {
+            Engine::Log::Error(std::string(missing) + language);
+        }
+        return en;
+    }
+};
+
+}  // namespace Scheme
