@@ -1,0 +1,53 @@
+#include "scripts/core/Application.h"
+
+#include "engine/app/Clock.h"
+#include "engine/app/Host.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/storage/KeyValueStore.h"
+#include "libs/core/DelayedCall.h"
+#include "libs/core/Ticker.h"
+
+namespace Game {
+
+using VardixGames::Core::DelayedCall;
+using VardixGames::Core::Ticker;
+
+Application* Application::instance = nullptr;
+
+Application::~Application() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Application::Start() {
+    instance = this;
+    Engine::Host::SetVSyncCount(1);
+    // The same callable at every start, so a reload of the main scene re-arms the one entry.
+    DelayedCall::Every(&Ticker::TickSecond, Engine::TimeSpan::FromSeconds(1));
+    Engine::Host::SetTargetFrameRate(60);
+    Engine::Host::AddPhaseHandler(Engine::FramePhase::Application,
+                                  Engine::Action::Bind(this, &Application::FrameTick));
+    Engine::Host::AddQuitListener(Engine::Action::Bind(this, &Application::OnApplicationQuit));
+}
+
+void Application::FrameTick() {
+    DelayedCall::Tick();
+    Ticker::Tick(Engine::TimeSpan::FromSeconds(Engine::Clock::DeltaTime()));
+}
+
+void Application::OnApplicationPause(bool paused) {
+    isPaused_ = paused;
+    if (paused)
+        Engine::KeyValueStore::Save();
+}
+
+// Writing on quit as well keeps the changes of the last session minutes.
+void Application::OnApplicationQuit() {
+    Engine::KeyValueStore::Save();
+}
+
+void Application::Quit() {
+    Engine::Host::Quit();
+}
+
+}  // namespace Game

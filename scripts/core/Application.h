@@ -1,0 +1,34 @@
+#pragma once
+// The entry component of the main scene: from the frame loop it drives every delayed call and
+// timer of the game, and from the pause and quit reports it keeps the pause flag and writes the
+// key-value store to disk.
+
+#include "engine/scene/Component.h"
+
+namespace Game {
+
+class Application : public Engine::Component {
+public:
+    static Application* instance;
+
+    ~Application() override;
+
+    // True from a pause report to the next resume.
+    bool IsPaused() const { return isPaused_; }
+
+    static void Quit();
+
+    // The frame's part of the application: due delayed calls, then the frame time on the ticker.
+    void FrameTick();
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit();
+
+protected:
+    void Start() override;
+
+private:
+    bool isPaused_ = false;
+};
+
+}  // namespace Game
