@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/app/Clock.h"
+#include "engine/app/Host.h"
+
 namespace Engine {
 namespace {
 
@@ -15,6 +18,10 @@ struct Runner {
 Runner& State() {
     static Runner runner;
     return runner;
+}
+
+void RunPhase() {
+    Tweens::Update(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
 }
 
 float FloatDistance(const float& a, const float& b) {
@@ -51,12 +58,14 @@ Tween Tweens::To(std::function<float()> getter, std::function<void(float)> sette
 }
 
 Sequence Tweens::NewSequence() {
+    Install();
     auto node = std::make_shared<SequenceNode>();
     State().nodes.push_back(node);
     return Sequence(std::move(node));
 }
 
 Tween Tweens::Add(std::shared_ptr<TweenNode> node) {
+    Install();
     State().nodes.push_back(node);
     return Tween(std::move(node));
 }
@@ -119,6 +128,10 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
         node->Update(node->unscaled ? unscaled : scaled);
     }
     Sweep();
+}
+
+void Tweens::Install() {
+    Host::AddPhaseHandler(FramePhase::Tweens, Action(&RunPhase));
 }
 
 void Tweens::Reset() {

@@ -59,6 +59,9 @@ public:
     // One frame: scaled tweens get `deltaTime`, unscaled ones `unscaledDeltaTime`.
     static void Update(float deltaTime, float unscaledDeltaTime);
 
+    // Hooks Update into the host's tween phase; making a tween does it (again after a host reset).
+    static void Install();
+
     // Drops every tween without callbacks and restores the defaults (tests).
     static void Reset();
 };
