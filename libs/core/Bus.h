@@ -122,7 +122,8 @@ private:
     }
 
     SignalHandlerList<Record> list_;
-    std::unique_ptr<Engine::Lifetime> life_;  // made by the first deferred fire
+    // Made by the first deferred fire; ends with the bus, so a fire still pending does nothing.
+    std::unique_ptr<Engine::Lifetime> life_;
 };
 
 }  // namespace VardixGames::Core

@@ -22,8 +22,6 @@ public:
     using Handler = Engine::Delegate<void(Args...)>;
 
     Signal() = default;
-    // Destroying the signal ends its lifetime, so a deferred fire still pending does nothing.
-    ~Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
@@ -106,7 +104,8 @@ private:
     }
 
     SignalHandlerList<Record> list_;
-    std::unique_ptr<Engine::Lifetime> life_;  // made by the first deferred fire
+    // Made by the first deferred fire; ends with the signal, so a fire still pending does nothing.
+    std::unique_ptr<Engine::Lifetime> life_;
 };
 
 }  // namespace VardixGames::Core
