@@ -1,0 +1,32 @@
+#include "libs/core/TransformExtensions.h"
+
+namespace VardixGames::Core {
+namespace {
+
+// The shift along one axis that brings [lower, upper] inside [screenLower, screenUpper].
+float Shift(float screenLower, float screenUpper, float lower, float upper) {
+    return (screenLower > lower ? screenLower - lower : 0.0f) -
+           (upper > screenUpper ? upper - screenUpper : 0.0f);
+}
+
+}  // namespace
+
+void TransformExtensions::MoveToFitOnScreen(Engine::RectTransform& rt, Engine::Vector2 screenSize) {
+    Engine::RectTransform* parent = rt.Parent();
+    if (!parent)
+        return;
+    auto lowerLeft = parent->ScreenPointToLocal({0.0f, 0.0f});
+    auto upperRight = parent->ScreenPointToLocal(screenSize);
+    if (!lowerLeft || !upperRight)
+        return;
+    const Engine::Vector3 p = rt.LocalPosition();
+    const Engine::Rect r = rt.Rect();
+    const Engine::Vector3 s = rt.LocalScale();
+    const float nx = p.x + r.XMin() * s.x, ny = p.y + r.YMin() * s.y;
+    const float kx = p.x + (r.XMin() + r.width) * s.x, ky = p.y + (r.YMin() + r.height) * s.y;
+    Engine::Vector2 shift{Shift(lowerLeft->x, upperRight->x, nx, kx),
+                          Shift(lowerLeft->y, upperRight->y, ny, ky)};
+    rt.SetAnchoredPosition(rt.AnchoredPosition() + shift);
+}
+
+}  // namespace VardixGames::Core
