@@ -13,7 +13,7 @@ public:
     // Starts at 2024-01-01 00:00 UTC with monotonic time 0.
     VirtualClock();
 
-    DateTime UtcNow() const override { return utcNow_; }
+    DateTime UtcNow() const override;
     DateTime LocalNow() const override;
     double MonotonicSeconds() const override { return monotonic_; }
 
@@ -22,10 +22,12 @@ public:
     void SetLocalOffset(TimeSpan offset) { localOffset_ = offset; }
 
 private:
-    DateTime utcNow_;
+    // The wall clock is its last setting plus the monotonic time since, rounded to whole ticks,
+    // so many small steps add up exactly.
+    DateTime wallBase_;
+    double monotonicAtWallBase_ = 0.0;
     TimeSpan localOffset_;
     double monotonic_ = 0.0;
-    double pendingTicks_ = 0.0;  // fraction of a tick not yet added to the wall clock
 };
 
 }  // namespace Engine
