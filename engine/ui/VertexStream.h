@@ -21,7 +21,7 @@ public:
     void AddQuad(const UIVertex& bl, const UIVertex& tl, const UIVertex& tr, const UIVertex& br);
     // An axis-aligned quad from (x0, y0) to (x1, y1) with texture coordinates (u0, v0) to (u1, v1).
     void AddRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                 Color32 color);
+                 Color32 color, std::uint16_t page = 0);
 
 private:
     std::vector<UIVertex> vertices_;

@@ -1,0 +1,257 @@
+#include "engine/ui/InputField.h"
+
+#include <cmath>
+
+#include "engine/app/Clock.h"
+#include "engine/app/Input.h"
+#include "engine/app/InputEvent.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+namespace {
+
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Byte offset of the n-th character (clamped to the end).
+std::size_t ByteOffset(const std::string& s, int characters) {
+    std::size_t i = 0;
+    for (int n = 0; n < characters && i < s.size(); ++n) {
+        ++i;
+        while (i < s.size() && IsContinuation(s[i]))
+            ++i;
+    }
+    return i;
+}
+
+int CharacterCount(const std::string& s) {
+    int count = 0;
+    for (char c : s)
+        if (!IsContinuation(c))
+            ++count;
+    return count;
+}
+
+// Drops control characters and incomplete sequences a backend could pass on.
+std::string Printable(const std::string& typed) {
+    std::string out;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(typed[i]);
+        if (c < 0x20 || c == 0x7F)
+            continue;
+        out.push_back(typed[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+int InputField::Length() const {
+    return CharacterCount(text_);
+}
+
+void InputField::SetText(const std::string& text) {
+    std::string limited = text;
+    if (characterLimit_ > 0)
+        limited.resize(ByteOffset(limited, characterLimit_));
+    if (limited == text_)
+        return;
+    text_ = std::move(limited);
+    caret_ = std::min(caret_, Length());
+    Changed();
+}
+
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    text_ = text;
+    if (characterLimit_ > 0)
+        text_.resize(ByteOffset(text_, characterLimit_));
+    caret_ = std::min(caret_, Length());
+    RefreshLabel();
+}
+
+void InputField::SetTextComponent(Text* text) {
+    textComponent_ = Weak<Text>(text);
+    RefreshLabel();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+    placeholder_ = Weak<Graphic>(placeholder);
+    RefreshLabel();
+}
+
+void InputField::ActivateInputField() {
+    if (!IsInteractable() || focused_)
+        return;
+    focused_ = true;
+    caret_ = Length();
+    EventSystem::SetSelected(&Object());
+    Input::SetTextInputActive(true);
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused_)
+        return;
+    focused_ = false;
+    Input::SetTextInputActive(false);
+    if (EventSystem::CurrentSelected() == &Object())
+        EventSystem::SetSelected(nullptr);
+    PlaceCaret();
+    onEndEdit_.Invoke(text_);
+}
+
+void InputField::SetCaretPosition(int position) {
+    caret_ = std::clamp(position, 0, Length());
+}
+
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
+
+void InputField::Insert(const std::string& typed) {
+    std::string text = Printable(typed);
+    if (text.empty())
+        return;
+    if (characterLimit_ > 0) {
+        int room = characterLimit_ - Length();
+        if (room <= 0)
+            return;
+        text.resize(ByteOffset(text, room));
+    }
+    text_.insert(ByteOffset(text_, caret_), text);
+    caret_ += CharacterCount(text);
+    Changed();
+}
+
+void InputField::Erase(int from, int to) {
+    if (from < 0 || to > Length() || from >= to)
+        return;
+    std::size_t start = ByteOffset(text_, from);
+    text_.erase(start, ByteOffset(text_, to) - start);
+    caret_ = from;
+    Changed();
+}
+
+void InputField::Changed() {
+    RefreshLabel();
+    onValueChanged_.Invoke(text_);
+}
+
+void InputField::Update() {
+    Selectable::Update();
+    if (focused_ && !IsInteractable())
+        DeactivateInputField();
+    if (focused_) {
+        Weak<InputField> self(this);
+        for (const InputEvent& event : Input::FrameEvents()) {
+            if (!self.IsAlive() || !focused_)
+                break;
+            if (event.type == InputEvent::Type::Text) {
+                Insert(event.text);
+            } else if (event.type == InputEvent::Type::KeyDown) {
+                switch (event.key) {
+                    case KeyCode::Backspace:
+                        Erase(caret_ - 1, caret_);
+                        break;
+                    case KeyCode::Delete:
+                        Erase(caret_, caret_ + 1);
+                        break;
+                    case KeyCode::Left:
+                        SetCaretPosition(caret_ - 1);
+                        break;
+                    case KeyCode::Right:
+                        SetCaretPosition(caret_ + 1);
+                        break;
+                    case KeyCode::Home:
+                        caret_ = 0;
+                        break;
+                    case KeyCode::End:
+                        caret_ = Length();
+                        break;
+                    case KeyCode::Return:
+                        DeactivateInputField();
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+        if (!self.IsAlive())
+            return;
+    }
+    PlaceCaret();
+}
+
+void InputField::RefreshLabel() {
+    if (Text* label = textComponent_.Get())
+        label->SetText(text_);
+    if (Graphic* placeholder = placeholder_.Get())
+        placeholder->SetEnabled(text_.empty());
+}
+
+void InputField::PlaceCaret() {
+    Text* label = textComponent_.Get();
+    GameObject* caret = caretObject_.Get();
+    if (!label)
+        return;
+    if (!caret) {
+        caret = GameObject::Create("Caret", &label->Object());
+        caret->AddComponent<Image>()->SetRaycastTarget(false);
+        caretObject_ = Weak<GameObject>(caret);
+    }
+    // Half a second on, half off while focused.
+    bool visible = focused_ && std::fmod(Clock::UnscaledTimeSinceStart(), 1.0) < 0.5;
+    Image* image = caret->GetComponent<Image>();
+    image->SetColor(label->GetColor());
+    image->SetEnabled(visible);
+    if (!visible)
+        return;
+    const TextLayoutResult& layout = label->Layout();
+    Engine::Rect rect = label->Transform().Rect();
+    float x = 0;
+    float top = 0;
+    float height = label->GetFont() ? static_cast<float>(label->GetFont()->Height(label->FontSize())) : 0;
+    if (!layout.lines.empty() && label->GetFont()) {
+        const TextLine& line = layout.lines.front();
+        std::string before = text_.substr(0, ByteOffset(text_, caret_));
+        x = line.x + label->GetFont()->TextWidth(before.substr(0, std::min(before.size(), line.text.size())),
+                                                 layout.fontSize);
+        top = line.top;
+        height = layout.lineHeight;
+    } else {
+        x = rect.width * AnchorHorizontal(label->Alignment());
+        top = (rect.height - height) * AnchorVertical(label->Alignment());
+    }
+    RectTransform& t = caret->Transform();
+    t.SetAnchors({0, 1}, {0, 1});
+    t.SetPivot({0, 1});
+    t.SetSizeDelta({2, height});
+    t.SetAnchoredPosition({x, -top});
+}
+
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    DeactivateInputField();
+}
+
+std::unique_ptr<Component> InputField::Clone() const {
+    auto copy = std::make_unique<InputField>(*this);
+    copy->onValueChanged_.RemoveAllListeners();
+    copy->onEndEdit_.RemoveAllListeners();
+    copy->focused_ = false;
+    return copy;
+}
+
+void InputField::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    map.Remap(textComponent_);
+    map.Remap(placeholder_);
+    map.Remap(caretObject_);
+}
+
+}  // namespace Engine

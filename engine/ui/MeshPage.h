@@ -1,0 +1,21 @@
+#pragma once
+// What the vertices of one page of a graphic's mesh are drawn with: a texture, a line of text
+// (rasterised by the renderer), or nothing (plain vertex colours).
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Texture.h"
+
+namespace Engine {
+
+class Font;
+
+struct MeshPage {
+    std::shared_ptr<Texture> texture;
+    const Font* font = nullptr;
+    int fontSize = 0;
+    std::string text;
+};
+
+}  // namespace Engine

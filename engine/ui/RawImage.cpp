@@ -1,0 +1,78 @@
+#include "engine/ui/RawImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+// Cuts [from, to] of texture space at whole numbers into pieces each within one tile.
+struct Piece {
+    float start, end;  // fractions 0..1 along the rectangle
+    float from, to;    // texture coordinates within the tile, 0..1
+};
+
+std::vector<Piece> Cut(float from, float to) {
+    std::vector<Piece> pieces;
+    float span = to - from;
+    if (span == 0)
+        return pieces;
+    float low = std::min(from, to);
+    float high = std::max(from, to);
+    float cell = std::floor(low);
+    for (int n = 0; cell < high && n < RawImage::kMaxTiles; ++n, cell += 1) {
+        float a = std::max(low, cell);
+        float b = std::min(high, cell + 1);
+        if (b <= a)
+            continue;
+        Piece piece{(a - from) / span, (b - from) / span, a - cell, b - cell};
+        if (span < 0)
+            std::swap(piece.from, piece.to);
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+}  // namespace
+
+void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
+    if (texture_ == texture)
+        return;
+    texture_ = std::move(texture);
+    SetVerticesDirty();
+}
+
+void RawImage::SetUvRect(Engine::Rect uv) {
+    if (uvRect_ == uv)
+        return;
+    uvRect_ = uv;
+    SetVerticesDirty();
+}
+
+MeshPage RawImage::Page(int) const {
+    return {texture_, nullptr, 0, {}};
+}
+
+void RawImage::OnPopulateMesh(VertexStream& stream) {
+    Engine::Rect r = Transform().Rect();
+    Color32 color = GetColor().ToColor32();
+    float u0 = uvRect_.XMin(), u1 = uvRect_.XMax(), v0 = uvRect_.YMin(), v1 = uvRect_.YMax();
+    bool repeat = texture_ && texture_->Wrap() == TextureWrap::Repeat;
+    if (!repeat) {
+        stream.AddRect(r.XMin(), r.YMin(), r.XMax(), r.YMax(), std::clamp(u0, 0.0f, 1.0f),
+                       std::clamp(v0, 0.0f, 1.0f), std::clamp(u1, 0.0f, 1.0f), std::clamp(v1, 0.0f, 1.0f),
+                       color);
+        return;
+    }
+    // Renderers clamp texture coordinates, so a repeat is drawn as one quad per tile.
+    for (const Piece& column : Cut(u0, u1)) {
+        for (const Piece& row : Cut(v0, v1)) {
+            stream.AddRect(r.x + r.width * column.start, r.y + r.height * row.start,
+                           r.x + r.width * column.end, r.y + r.height * row.end, column.from, row.from,
+                           column.to, row.to, color);
+        }
+    }
+}
+
+}  // namespace Engine

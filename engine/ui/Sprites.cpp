@@ -1,0 +1,67 @@
+#include "engine/ui/Sprites.h"
+
+#include <map>
+#include <set>
+
+#include "engine/base/Log.h"
+#include "engine/res/Resources.h"
+
+namespace Engine {
+namespace {
+
+struct Cache {
+    std::map<std::string, std::shared_ptr<Sprite>> sprites;
+    std::map<std::string, std::shared_ptr<Font>> fonts;
+    std::set<std::string> reported;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+void ReportMissing(const std::string& path) {
+    if (TheCache().reported.insert(path).second)
+        Log::Warning("Resource " + path + " not found!");
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
+    Cache& cache = TheCache();
+    if (auto found = cache.sprites.find(path); found != cache.sprites.end())
+        return found->second;
+    auto file = Resources::ResolveSprite(path);
+    std::shared_ptr<Texture> texture = file ? Texture::LoadFile(file->string()) : nullptr;
+    if (!texture) {
+        ReportMissing(path);
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>(texture);
+    cache.sprites[path] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Font> Sprites::LoadFont(const std::string& path) {
+    Cache& cache = TheCache();
+    if (auto found = cache.fonts.find(path); found != cache.fonts.end())
+        return found->second;
+    auto file = Resources::ResolveFont(path);
+    std::shared_ptr<Font> font = file ? Font::LoadFile(file->string()) : nullptr;
+    if (!font) {
+        ReportMissing(path);
+        return nullptr;
+    }
+    cache.fonts[path] = font;
+    return font;
+}
+
+std::shared_ptr<Font> Sprites::DefaultFont() {
+    return LoadFont(kDefaultFontPath);
+}
+
+void Sprites::Reset() {
+    TheCache() = Cache{};
+}
+
+}  // namespace Engine
