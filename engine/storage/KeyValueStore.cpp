@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/app/Host.h"
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -197,7 +198,21 @@ const Entry* Find(std::string_view key) {
     return found == values.end() ? nullptr : &found->second;
 }
 
+void SaveOnPause(bool paused) {
+    if (paused)
+        KeyValueStore::Save();
+}
+
+// Pending writes reach the disk at the end of the frame, and at once on pause and on quit.
+// Registering again is a no-op, and survives a host reset between tests.
+void ScheduleCommit() {
+    Host::AddPhaseHandler(FramePhase::Render, Action(&KeyValueStore::Save));
+    Host::AddPauseListener(Host::PauseListener(&SaveOnPause));
+    Host::AddQuitListener(Action(&KeyValueStore::Save));
+}
+
 void Put(std::string_view key, ValueType type, std::string text) {
+    ScheduleCommit();
     State& store = Store();
     Entry entry{type, std::move(text)};
     store.pending.insert_or_assign(std::string(key), entry);
@@ -326,6 +341,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
         return;
     store.values.erase(found);
     store.pending.insert_or_assign(std::string(key), std::nullopt);
+    ScheduleCommit();
 }
 
 void KeyValueStore::DeleteAll() {
@@ -333,6 +349,7 @@ void KeyValueStore::DeleteAll() {
     store.values.clear();
     store.pending.clear();
     store.pendingDeleteAll = true;
+    ScheduleCommit();
 }
 
 void KeyValueStore::Save() {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/Host.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override {
         KeyValueStore::Close();
+        Engine::Host::Reset();
         fs::remove_all(dir_);
     }
     void Reopen() {
@@ -124,6 +126,29 @@ TEST_F(KeyValueStoreTest, DeletionsReachTheDisk) {
     Reopen();
     EXPECT_FALSE(KeyValueStore::HasKey("b"));
     EXPECT_EQ(KeyValueStore::GetString("c"), "3");
+}
+
+// Writes made during a frame are committed when it ends, or at once when the game is paused or
+// quits; a reopen stands in for a crash right after.
+TEST_F(KeyValueStoreTest, TheHostCommitsAtFrameEndPauseAndQuit) {
+    struct Case {
+        const char* name;
+        void (*trigger)();
+    };
+    const Case cases[] = {
+        {"frame", [] { Engine::Host::RunFrame(); }},
+        {"pause", [] { Engine::Host::SetPaused(true); }},
+        {"quit", [] { Engine::Host::Quit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Host::Reset();
+        ASSERT_TRUE(KeyValueStore::Open(file_));
+        KeyValueStore::SetString("trigger", c.name);
+        EXPECT_TRUE(KeyValueStore::HasPendingChanges());
+        c.trigger();
+        EXPECT_FALSE(KeyValueStore::HasPendingChanges());
+    }
 }
 
 TEST_F(KeyValueStoreTest, CloseWritesPendingChanges) {
