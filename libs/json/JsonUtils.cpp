@@ -1,5 +1,6 @@
 #include "libs/json/JsonUtils.h"
 
+#include "engine/base/Log.h"
 #include "libs/json/JsonPretty.h"
 
 namespace VardixGames::Json {
@@ -89,6 +90,16 @@ std::string JsonUtils::SerializeString(std::string_view str) {
     }
     out += '"';
     return out;
+}
+
+void JsonUtils::LogVersions(std::string_view configName, std::int32_t remote, std::int32_t shipped) {
+    Engine::Log::Message("## Config " + std::string(configName) + ": firebase " + std::to_string(remote) +
+                         ", build " + std::to_string(shipped));
+}
+
+void JsonUtils::LogUnreadableRemote(std::string_view configName, const JsonError& error) {
+    Engine::Log::Error("## Config " + std::string(configName) +
+                       ": the remote copy cannot be read, the shipped copy is used: " + error.what());
 }
 
 std::string JsonUtils::Pretty(std::string_view json) {

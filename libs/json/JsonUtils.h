@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
 #include "libs/json/JsonCodec.h"
 #include "libs/json/JsonDocument.h"
 #include "libs/json/RemoteConfigSource.h"
+#include "libs/json/VersionedConfig.h"
 
 namespace VardixGames::Json {
 
@@ -55,6 +57,29 @@ public:
         return Pretty(GetJsonString(scheme));
     }
 
+    // The record of the shipped text resource at `path` (without extension); none when there is
+    // no such resource.
+    template <typename T>
+    static std::optional<T> LoadResource(std::string_view path) {
+        std::optional<std::string> text = Engine::Resources::TryLoadText(path);
+        if (!text) {
+            return std::nullopt;
+        }
+        return FromJsonString<T>(*text);
+    }
+
+    // One record per text resource in the folder, in the folder's sorted order.
+    template <typename T>
+    static std::vector<T> LoadResources(std::string_view path) {
+        std::vector<T> records;
+        for (const std::string& resource : Engine::Resources::ListFolder(path)) {
+            if (std::optional<T> record = LoadResource<T>(resource)) {
+                records.push_back(std::move(*record));
+            }
+        }
+        return records;
+    }
+
     template <typename T>
     static std::optional<T> LoadPref(std::string_view prefName) {
         if (!Engine::KeyValueStore::HasKey(prefName)) {
@@ -78,6 +103,26 @@ public:
         return FromJsonString<T>(text);
     }
 
+    // The remote copy when its version is higher than the shipped copy's, else the shipped copy
+    // (logging both versions when both exist). A remote copy that cannot be read is outside input:
+    // it is logged and the shipped copy serves; a shipped copy that cannot be read raises.
+    template <typename T>
+    requires std::derived_from<T, Scheme::VersionedConfig>
+    static std::optional<T> FromFirebaseOrConfig(std::string_view configName, std::string_view folder) {
+        std::optional<T> remote;
+        try {
+            remote = FromFirebase<T>(configName);
+        } catch (const JsonError& error) {
+            LogUnreadableRemote(configName, error);
+        }
+        std::optional<T> shipped = LoadResource<T>(std::string(folder) + "/" + std::string(configName));
+        if (remote && shipped) {
+            LogVersions(configName, remote->version, shipped->version);
+            return shipped->version < remote->version ? remote : shipped;
+        }
+        return remote ? remote : shipped;
+    }
+
     template <typename T>
     static std::optional<T> FromFirebaseOrPrefs(std::string_view configName) {
         if (std::optional<T> remote = FromFirebase<T>(configName)) {
@@ -94,6 +139,9 @@ public:
     static std::string Pretty(std::string_view json);
 
 private:
+    static void LogVersions(std::string_view configName, std::int32_t remote, std::int32_t shipped);
+    static void LogUnreadableRemote(std::string_view configName, const JsonError& error);
+
     template <typename T>
     static std::string_view TypeName() {
         if constexpr (JsonRecordType<T>) {
