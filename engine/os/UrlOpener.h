@@ -1,0 +1,20 @@
+#pragma once
+// Opens a URL with the desktop's handler (xdg-open). Only https, mailto and market links are
+// passed on, as one argument of a directly started program: no shell ever sees the text.
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class UrlOpener {
+public:
+    // False when the URL is refused or the opener could not be started.
+    static bool Open(std::string_view url);
+    static bool IsAllowed(std::string_view url);
+    // The program started with the URL as its only argument, looked up in PATH when it has no
+    // slash. Tests point it at a recorder.
+    static void SetOpenerProgram(std::string program);
+};
+
+}  // namespace Engine
