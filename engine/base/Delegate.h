@@ -64,16 +64,12 @@ public:
 
     template <typename T>
     static Delegate Bind(T* receiver, R (T::*method)(Args...)) {
-        return BindMember(receiver, method, [receiver, method](Args... args) -> R {
-            return (receiver->*method)(std::forward<Args>(args)...);
-        });
+        return BindMember(receiver, method);
     }
 
     template <typename T>
     static Delegate Bind(const T* receiver, R (T::*method)(Args...) const) {
-        return BindMember(receiver, method, [receiver, method](Args... args) -> R {
-            return (receiver->*method)(std::forward<Args>(args)...);
-        });
+        return BindMember(receiver, method);
     }
 
     // The same delegate, also skipped once the given lifetime ends.
@@ -83,20 +79,30 @@ public:
         return copy;
     }
 
-    R operator()(Args... args) const { return call_(std::forward<Args>(args)...); }
+    R operator()(Args... args) const {
+        if (invokeMember_)
+            return invokeMember_(key_, std::forward<Args>(args)...);
+        return call_(std::forward<Args>(args)...);
+    }
 
-    bool IsEmpty() const { return !call_; }
-    bool IsAlive() const { return call_ && watch_.IsAlive(); }
+    bool IsEmpty() const { return !invokeMember_ && !call_; }
+    bool IsAlive() const { return !IsEmpty() && watch_.IsAlive(); }
     const DelegateKey& Key() const { return key_; }
 
     bool operator==(const Delegate& other) const { return key_ == other.key_; }
 
 private:
-    template <typename T, typename M, typename F>
-    static Delegate BindMember(T* receiver, M method, F&& call) {
+    // Bound members are called through the key itself (receiver and member pointer), so copying
+    // such a delegate never allocates.
+    template <typename T, typename M>
+    static Delegate BindMember(T* receiver, M method) {
         static_assert(sizeof(M) <= sizeof(DelegateKey::member));
         Delegate d;
-        d.call_ = std::forward<F>(call);
+        d.invokeMember_ = [](const DelegateKey& key, Args... args) -> R {
+            M member;
+            std::memcpy(&member, key.member.data(), sizeof(M));
+            return (reinterpret_cast<T*>(key.target)->*member)(std::forward<Args>(args)...);
+        };
         d.key_.kind = DelegateKey::Kind::Member;
         d.key_.target = reinterpret_cast<std::uintptr_t>(receiver);
         d.key_.type = typeid(T).hash_code() ^ (typeid(M).hash_code() << 1);
@@ -108,6 +114,7 @@ private:
         return d;
     }
 
+    R (*invokeMember_)(const DelegateKey&, Args...) = nullptr;
     std::function<R(Args...)> call_;
     DelegateKey key_;
     LifeWatch watch_;
