@@ -293,12 +293,11 @@ void ScrollRect::Update() {
                    content_bounds_.min != prevContent_.min || content_bounds_.max != prevContent_.max ||
                    content->AnchoredPosition() != prevPosition_;
     if (changed) {
-        if (hasPrev_)
-            onValueChanged_.Invoke(NormalizedPosition());
         prevView_ = view_;
         prevContent_ = content_bounds_;
         prevPosition_ = content->AnchoredPosition();
         hasPrev_ = true;
+        onValueChanged_.Invoke(NormalizedPosition());
     }
     scrolling_ = false;
 }

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace Engine {
+namespace {
+
+using ScrollRectTest = UiTestScene;
+
+TEST_F(ScrollRectTest, NormalizedPositionMapsContentAgainstTheView) {
+    GameObject* view = Place("View", canvas_, 0, 0, 100, 200);
+    ScrollRect* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("Content", view);
+    content->Transform().SetAnchors({0, 1}, {0, 1});
+    content->Transform().SetPivot({0, 1});
+    content->Transform().SetSizeDelta({300, 1000});
+    scroll->SetContent(&content->Transform());
+    // Top-left: the view shows the content's top, which is vertical 1 and horizontal 0.
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+    EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0);
+    struct Case {
+        Vector2 normalized;
+        Vector2 anchored;
+    };
+    for (Case c : {Case{{0, 0}, {0, 800}}, Case{{1, 0.5f}, {-200, 400}}, Case{{0.5f, 1}, {-100, 0}}}) {
+        scroll->SetNormalizedPosition(c.normalized);
+        EXPECT_EQ(content->Transform().AnchoredPosition(), c.anchored);
+        EXPECT_EQ(scroll->NormalizedPosition(), c.normalized);
+    }
+    std::vector<Vector2> heard;
+    scroll->OnValueChanged().AddListener([&](Vector2 v) { heard.push_back(v); });
+    Scene::UpdateComponents();
+    heard.clear();
+    Scene::UpdateComponents();
+    EXPECT_TRUE(heard.empty());
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    Scene::UpdateComponents();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FLOAT_EQ(heard[0].y, 0.25f);
+}
+
+class InputFieldTest : public UiTestScene {
+protected:
+    void SetUp() override {
+        UiTestScene::SetUp();
+        GameObject* object = Place("Name", canvas_, 0, 0, 300, 40);
+        object->AddComponent<Image>();
+        field_ = object->AddComponent<InputField>();
+        Text* label = Place("Label", object, 0, 0, 300, 40)->AddComponent<Text>();
+        field_->SetTextComponent(label);
+        field_->OnValueChanged().AddListener([this](const std::string& t) { changes_.push_back(t); });
+    }
+    // One frame's input, as a backend delivers it.
+    void Frame(std::vector<InputEvent> events) {
+        Input::BeginFrame();
+        for (const InputEvent& e : events)
+            Input::Apply(e);
+        EventSystem::Process();
+        Scene::UpdateComponents();
+    }
+    InputField* field_ = nullptr;
+    std::vector<std::string> changes_;
+};
+
+TEST_F(InputFieldTest, EditsCyrillicByCharacters) {
+    Frame({InputEvent::PointerDown({10, 10}), InputEvent::PointerUp({10, 10})});
+    ASSERT_TRUE(field_->IsFocused());
+    EXPECT_TRUE(Input::TextInputActive());
+    Frame({InputEvent::Text("Жёлтый"), InputEvent::KeyDown(KeyCode::Backspace)});
+    EXPECT_EQ(field_->GetText(), "Жёлты");
+    Frame({InputEvent::KeyDown(KeyCode::Home), InputEvent::KeyDown(KeyCode::Delete),
+           InputEvent::KeyDown(KeyCode::Right), InputEvent::Text("ы")});
+    EXPECT_EQ(field_->GetText(), "ёылты");
+    EXPECT_EQ(field_->CaretPosition(), 2);
+    EXPECT_EQ(field_->TextComponent()->GetText(), "ёылты");
+    EXPECT_EQ(changes_, (std::vector<std::string>{"Жёлтый", "Жёлты", "ёлты", "ёылты"}));
+}
+
+TEST_F(InputFieldTest, LimitAndFocusLoss) {
+    field_->SetCharacterLimit(3);
+    field_->SetText("абвгд");
+    EXPECT_EQ(field_->GetText(), "абв");
+    std::string ended;
+    field_->OnEndEdit().AddListener([&](const std::string& t) { ended = t; });
+    Frame({InputEvent::PointerDown({10, 10}), InputEvent::PointerUp({10, 10}), InputEvent::Text("еж")});
+    EXPECT_EQ(field_->GetText(), "абв");
+    // A press elsewhere ends the edit.
+    Frame({InputEvent::PointerDown({10, 500}), InputEvent::PointerUp({10, 500})});
+    EXPECT_FALSE(field_->IsFocused());
+    EXPECT_FALSE(Input::TextInputActive());
+    EXPECT_EQ(ended, "абв");
+    // A listener that rewrites the text settles instead of looping.
+    field_->OnValueChanged().AddListener([this](const std::string& t) { field_->SetText(t.substr(0, 2)); });
+    field_->SetCharacterLimit(0);
+    field_->SetText("xyz");
+    EXPECT_EQ(field_->GetText(), "xy");
+}
+
+}  // namespace
+}  // namespace Engine
