@@ -21,6 +21,8 @@ public:
         int width = 540;
         int height = 960;
         bool hidden = false;
+        // The software renderer even where a GPU is present (benchmarks, sanitizer runs).
+        bool software = false;
     };
 
     // Null, with the reason logged, when no window can be opened (no display).
