@@ -2,7 +2,6 @@
 // Date-times travel as ISO 8601 strings: "YYYY-MM-DDTHH:MM:SS", seven fraction digits only when the
 // value has ticks within its second, then "Z" (UTC), the local offset (local time) or nothing.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,13 +12,11 @@ namespace VardixGames::Json {
 
 template <>
 struct StringForm<Engine::DateTime> {
-    static std::string Format(const Engine::DateTime& value) { return value.ToIsoString(); }
-    static Engine::DateTime Parse(std::string_view text) {
-        if (std::optional<Engine::DateTime> value = Engine::DateTime::TryParseIso(text)) {
-            return *value;
-        }
-        throw JsonError("invalid datetime format. value:" + std::string(text));
-    }
+    // The same text as DateTime::ToIsoString, without its general formatting for UTC and
+    // unspecified values (saves write many dates).
+    static std::string Format(const Engine::DateTime& value);
+    // Throws JsonError "invalid datetime format. value:<text>" for any other form.
+    static Engine::DateTime Parse(std::string_view text);
 };
 
 }  // namespace VardixGames::Json

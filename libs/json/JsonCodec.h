@@ -223,7 +223,7 @@ requires(std::same_as<K, std::string> ||
             if constexpr (std::same_as<K, std::string>) {
                 writer.String(key);
             } else {
-                writer.String(std::to_string(key));
+                writer.QuotedInteger(key);
             }
             writer.Raw(':');
             Codec<V>::Write(writer, element);

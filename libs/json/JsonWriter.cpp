@@ -1,5 +1,6 @@
 #include "libs/json/JsonWriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -17,11 +18,20 @@ void AppendUnicodeEscape(std::string& out, unsigned code) {
     out += kHex[code & 0xF];
 }
 
+// Formats straight into the output's spare room (every number fits 32 characters).
 template <typename T>
-void AppendNumber(std::string& out, T value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+void AppendNumber(std::string& out, T value, char quote = 0) {
+    std::size_t size = out.size();
+    out.resize(size + 34);
+    char* begin = out.data() + size;
+    if (quote) {
+        *begin++ = quote;
+    }
+    char* end = std::to_chars(begin, out.data() + out.size(), value).ptr;
+    if (quote) {
+        *end++ = quote;
+    }
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace
@@ -50,16 +60,32 @@ void JsonWriter::Double(double value) {
     AppendNumber(out_, value);
 }
 
+namespace {
+
+// Bytes that a JSON string cannot hold as they are.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c) {
+        table[c] = true;
+    }
+    table['"'] = true;
+    table['\\'] = true;
+    return table;
+}();
+
+}  // namespace
+
 void JsonWriter::String(std::string_view utf8) {
     out_ += '"';
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') {
+    const char* run = utf8.data();
+    const char* end = utf8.data() + utf8.size();
+    for (const char* p = run; p != end; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (!kEscaped[c]) {
             continue;
         }
-        out_.append(utf8.data() + run, i - run);
-        run = i + 1;
+        out_.append(run, p);
+        run = p + 1;
         switch (c) {
             case '"':
                 out_ += "\\\"";
@@ -86,8 +112,12 @@ void JsonWriter::String(std::string_view utf8) {
                 AppendUnicodeEscape(out_, c);
         }
     }
-    out_.append(utf8.data() + run, utf8.size() - run);
+    out_.append(run, end);
     out_ += '"';
+}
+
+void JsonWriter::QuotedInteger(std::int64_t value) {
+    AppendNumber(out_, value, '"');
 }
 
 void JsonWriter::Char(char16_t unit) {

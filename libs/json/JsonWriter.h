@@ -11,6 +11,8 @@ namespace VardixGames::Json {
 
 class JsonWriter {
 public:
+    JsonWriter() { out_.reserve(256); }
+
     void Null() { out_ += "null"; }
     void Bool(bool value) { out_ += value ? "true" : "false"; }
     void Integer(std::int64_t value);
@@ -19,6 +21,8 @@ public:
     void Float(float value);
     void Double(double value);
     void String(std::string_view utf8);
+    // An integer as a JSON string: the member name of an int-keyed map.
+    void QuotedInteger(std::int64_t value);
     // One UTF-16 unit as a one-character string; a lone surrogate is written as its \u escape.
     void Char(char16_t unit);
     // Text that is already JSON: pre-encoded keys with their punctuation, brackets.

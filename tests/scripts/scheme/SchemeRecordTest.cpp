@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
+#include "libs/json/DateTimeForm.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
 #include "scripts/scheme/CardLogicData.h"
@@ -247,6 +249,28 @@ TEST_F(SchemeRecords, DateTimesTakeTheirIsoForms) {
     } catch (const JsonError& error) {
         EXPECT_EQ(error.Reason(), "invalid datetime format. value:yesterday");
         EXPECT_EQ(error.Member(), "MarathonProfileData.start");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The writer's own date form against the engine's round-trip text, over the whole calendar.
+TEST(SchemeDates, WrittenFormMatchesTheEnginesIsoText) {
+    std::mt19937_64 random(42);
+    const std::int64_t maxTicks = Engine::DateTime(9999, 12, 31).Ticks() + 863999999999;
+    std::vector<std::int64_t> ticks = {0, 1, maxTicks, Engine::DateTime(2000, 2, 29).Ticks(),
+                                       Engine::DateTime(1900, 3, 1).Ticks() - 1};
+    for (int i = 0; i < 2000; ++i) {
+        ticks.push_back(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(maxTicks + 1)));
+    }
+    for (std::int64_t tick : ticks) {
+        for (Engine::DateTimeKind kind : {Engine::DateTimeKind::Utc, Engine::DateTimeKind::Unspecified}) {
+            Engine::DateTime value(tick, kind);
+            ASSERT_EQ(VardixGames::Json::StringForm<Engine::DateTime>::Format(value), value.ToIsoString())
+                << tick;
+        }
     }
 }
 
