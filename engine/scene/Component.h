@@ -28,7 +28,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not destroyed.
-    bool IsActiveAndEnabled() const { return enabledCalled_; }
+    bool IsActiveAndEnabled() const { return enabledCalled_ && !destroyed_; }
 
     // True from the moment it (or its object) is destroyed, before it is removed at the end of the frame.
     bool IsDestroyed() const { return destroyed_; }

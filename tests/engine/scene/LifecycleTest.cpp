@@ -115,9 +115,11 @@ TEST_F(LifecycleTest, DestroyMarksAtOnceAndEndsHandlesAndDelegates) {
     int calls = 0;
     Engine::Action bound = Engine::Action([&calls] { ++calls; }).WatchedBy(recorder->LifeWatch());
 
+    EXPECT_TRUE(recorder->IsActiveAndEnabled());
     Scene::Destroy(object);
     EXPECT_TRUE(object->IsDestroyed());
     EXPECT_TRUE(recorder->IsDestroyed());
+    EXPECT_FALSE(recorder->IsActiveAndEnabled());
     EXPECT_FALSE(weakObject);
     EXPECT_FALSE(weakRecorder);
     EXPECT_FALSE(bound.IsAlive());
