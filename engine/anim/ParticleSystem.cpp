@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/ParticleRenderer.h"
 #include "engine/app/Clock.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -69,6 +71,8 @@ void ParticleSystem::Simulate(float deltaTime) {
     }
     if (emitting_)
         Emission(deltaTime);
+    if (auto* renderer = Object().GetComponent<ParticleRenderer>())
+        renderer->SetVerticesDirty();
     if (played_ && !IsAlive() && settings.stopAction == StopAction::Destroy && !IsDestroyed()) {
         Scene::Destroy(&Object());
     }

@@ -2,6 +2,7 @@
 // A light particle effect: bursts and a steady rate of particles that fly out with a speed and a
 // spread of directions, fall with gravity, and change colour and size over their lifetime. Stop
 // ends the emission; with StopAction::Destroy the object goes once the last particle has died.
+// A ParticleRenderer on the same object draws them.
 
 #include <cstdint>
 #include <memory>

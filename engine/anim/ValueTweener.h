@@ -1,13 +1,14 @@
 #pragma once
 // A tween of one value of type T (float, vectors, colours) through a getter and a setter: either
 // from its value at the start to an end value, or a punch that swings around the start value and
-// settles back on it. T needs +, - and * float.
+// settles back on it. TweenArithmetic<T> says how T blends.
 
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <utility>
 
+#include "engine/anim/TweenArithmetic.h"
 #include "engine/anim/TweenNode.h"
 
 namespace Engine {
@@ -48,7 +49,7 @@ protected:
     void Startup() override {
         if (IsTargetAlive())
             start_ = getter_();
-        change_ = isPunch_ ? end_ : end_ - start_;
+        change_ = isPunch_ ? end_ : Math::Subtract(end_, start_);
         if (speedBased) {
             const float speed = duration;
             const float length = distance_ ? distance_(start_, end_) : 0.0f;
@@ -63,14 +64,16 @@ protected:
         const float eased = EaseValue(ease, t);
         T base = start_;
         if (loopType == LoopType::Incremental && !isPunch_)
-            base = start_ + change_ * static_cast<float>(loop);
+            base = Math::Add(start_, Math::Scale(change_, static_cast<float>(loop)));
         const float factor = isPunch_ ? PunchProfile(eased, punch_.vibrato, punch_.elasticity) : eased;
-        Write(base + change_ * factor);
+        Write(Math::Add(base, Math::Scale(change_, factor)));
     }
 
     void RewindContent() override { Write(start_); }
 
 private:
+    using Math = TweenArithmetic<T>;
+
     void Write(const T& value) {
         if (IsTargetAlive())
             setter_(value);

@@ -1,5 +1,7 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include "engine/anim/ParticleRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,6 +142,32 @@ TEST_F(ParticleSystemTest, NothingHappensBeforePlayWhenNotPlayingOnAwake) {
     EXPECT_EQ(system->Particles().size(), 3u);
     system->Stop(true);
     EXPECT_TRUE(system->Particles().empty());
+}
+
+TEST_F(ParticleSystemTest, TheRendererDrawsOneTintedQuadPerParticleWithItsSprite) {
+    auto texture = Engine::Texture::Solid({255, 255, 255, 255}, 8, 8);
+    system->settings.sprites = {std::make_shared<Engine::Sprite>(texture)};
+    system->settings.bursts = {{0.0f, 2}};
+    system->settings.startSize = 4.0f;
+    system->settings.startSpeed = 0.0f;
+    auto* renderer = object->AddComponent<Engine::ParticleRenderer>();
+    renderer->SetColor(Engine::Color{1.0f, 1.0f, 1.0f, 0.5f});
+    Wake();
+    EXPECT_TRUE(renderer->Mesh().Empty());
+    Simulate(0.1f);
+    const auto& vertices = renderer->Mesh().Vertices();
+    ASSERT_EQ(vertices.size(), 12u);  // two quads of two triangles
+    float minX = 1e9f, maxX = -1e9f;
+    for (const auto& v : vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        EXPECT_EQ(v.color.a, 128);
+        EXPECT_EQ(v.page, 0);
+    }
+    EXPECT_FLOAT_EQ(minX, -2.0f);
+    EXPECT_FLOAT_EQ(maxX, 2.0f);
+    EXPECT_EQ(renderer->Page(0).texture, texture);
+    EXPECT_FALSE(renderer->RaycastTarget());
 }
 
 }  // namespace

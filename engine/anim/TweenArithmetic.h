@@ -1,0 +1,25 @@
+#pragma once
+// How a tweened value type adds, subtracts and scales. Types with +, - and * float need nothing;
+// colours are blended channel by channel.
+
+#include "engine/ui/Color.h"
+
+namespace Engine {
+
+template <typename T>
+struct TweenArithmetic {
+    static T Add(const T& a, const T& b) { return a + b; }
+    static T Subtract(const T& a, const T& b) { return a - b; }
+    static T Scale(const T& a, float s) { return a * s; }
+};
+
+template <>
+struct TweenArithmetic<Color> {
+    static Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+    static Color Subtract(const Color& a, const Color& b) {
+        return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+    }
+    static Color Scale(const Color& a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+};
+
+}  // namespace Engine
