@@ -1,0 +1,124 @@
+#include "libs/calendar/CalendarSpan.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "libs/calendar/SafeDate.h"
+
+namespace Scheme {
+
+namespace {
+
+bool IsNumberBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A 32-bit integer as the framework's int parse reads it: blanks around it, an optional sign,
+// digits. The span parser never passes a "-" here. `tooLarge` tells a number beyond 32 bits from
+// text that is no number.
+std::optional<std::int64_t> ParseInt32(std::string_view text, bool& tooLarge) {
+    while (!text.empty() && IsNumberBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsNumberBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (c - '0');
+        if (number > std::numeric_limits<std::int32_t>::max()) {
+            tooLarge = std::all_of(text.begin(), text.end(), [](char d) { return d >= '0' && d <= '9'; });
+            return std::nullopt;
+        }
+    }
+    return number;
+}
+
+std::optional<std::int64_t> SecondsPerUnit(char c) {
+    switch (c) {
+        case 'd':
+            return 86400;
+        case 'h':
+            return 3600;
+        case 'm':
+            return 60;
+        case 's':
+            return 1;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+CalendarSpan CalendarSpan::FromString(std::string_view text) {
+    std::string pending;
+    std::int64_t total = 0;
+    std::int64_t sign = 1;
+    for (char c : text) {
+        if (c == ' ') {
+            continue;
+        }
+        if (c == '-') {
+            sign = -1;
+            continue;
+        }
+        if (std::optional<std::int64_t> unit = SecondsPerUnit(c)) {
+            bool tooLarge = false;
+            std::optional<std::int64_t> number = ParseInt32(pending, tooLarge);
+            if (number) {
+                // A "-" never reaches the pending text, so terms are not negative; the total is
+                // checked after every term, so it cannot overflow 64 bits.
+                total += *number * *unit;
+            }
+            if (tooLarge || total > std::numeric_limits<std::int32_t>::max()) {
+                Engine::Log::Error("[CalendarSpan] \"" + std::string(text) +
+                                   "\" is more seconds than a span can hold; it reads as 0s");
+                return CalendarSpan{};
+            }
+            if (number) {
+                pending.clear();
+                continue;
+            }
+        }
+        pending += c;
+    }
+    return CalendarSpan{Engine::TimeSpan(sign * total * Engine::TimeSpan::TicksPerSecond)};
+}
+
+std::string CalendarSpan::GetString(Engine::TimeSpan span) {
+    std::int64_t seconds = QuorvelUI::Calendar::SafeDate::WholeSeconds(span);
+    if (seconds == 0) {
+        return "0s";
+    }
+    std::string text;
+    if (seconds < 0) {
+        text += '-';
+        seconds = -seconds;
+    }
+    auto part = [&text](std::int64_t amount, char unit) {
+        if (amount != 0) {
+            text += std::to_string(amount);
+            text += unit;
+        }
+    };
+    part(seconds / 86400, 'd');
+    part(seconds / 3600 % 24, 'h');
+    part(seconds / 60 % 60, 'm');
+    part(seconds % 60, 's');
+    return text;
+}
+
+}  // namespace Scheme
