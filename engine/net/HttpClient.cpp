@@ -6,6 +6,8 @@
 #include <strings.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 #include <map>
 #include <memory>
@@ -171,7 +173,9 @@ std::unique_ptr<Transfer> MakeTransfer(const HttpRequest& request, const std::st
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     }
     if (request.timeoutSeconds > 0) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0 + 0.5));
+        double milliseconds =
+            std::min(request.timeoutSeconds * 1000.0 + 0.5, static_cast<double>(LONG_MAX / 2));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
     }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -231,6 +235,7 @@ void Deliver() {
 HttpTransferId HttpClient::Send(HttpRequest request, HttpCallback onComplete) {
     // Adding again is a no-op, and survives a host reset between tests.
     Host::AddPhaseHandler(FramePhase::HttpPump, Action(&HttpClient::Pump));
+    Host::AddQuitListener(Action(&HttpClient::Shutdown));
     State& state = Client();
     HttpTransferId id = state.nextId++;
     std::string url = UrlEncoding::EscapeUnsafeBytes(request.url);

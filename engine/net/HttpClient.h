@@ -34,7 +34,7 @@ public:
     // an empty path goes back to the system's.
     static void SetCaFile(const std::filesystem::path& file);
 
-    // Aborts all transfers without callbacks and releases libcurl's state.
+    // Aborts all transfers without callbacks and releases libcurl's state; runs when the host quits.
     static void Shutdown();
 };
 

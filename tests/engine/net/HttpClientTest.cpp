@@ -271,7 +271,7 @@ TEST_F(HttpClientTest, CallbacksMayStartAndCancelTransfers) {
     EXPECT_EQ(order, (std::vector<std::string>{"first", "third", "x"}));
 }
 
-TEST_F(HttpClientTest, TheFrameLoopPumps) {
+TEST_F(HttpClientTest, TheFrameLoopPumpsAndQuitAborts) {
     Engine::Host::Reset();
     server_.Route("GET", "/x", HttpReply::Text("x"));
     std::string body;
@@ -282,6 +282,13 @@ TEST_F(HttpClientTest, TheFrameLoopPumps) {
         Engine::Host::RunFrame();
     }
     EXPECT_EQ(body, "x");
+
+    // Quitting aborts what is still under way.
+    server_.Route("GET", "/slow", HttpReply::Text("late").Delay(30));
+    HttpClient::Send(HttpRequest::Get(server_.Url("/slow")), [&](const HttpResponse& r) { body = r.body; });
+    Engine::Host::RunFrame();
+    Engine::Host::Quit();
+    EXPECT_EQ(HttpClient::InFlight(), 0);
     Engine::Host::Reset();
 }
 

@@ -58,19 +58,19 @@ TEST_F(TextureDownloadTest, AnythingElseFailsWithAReason) {
     struct Case {
         const char* name;
         HttpReply reply;
+        int status;
     };
     const Case cases[] = {
-        {"truncated picture", HttpReply::Bytes(kPng.substr(0, 40), "image/png")},
-        {"corrupt data", HttpReply::Bytes(kPng.substr(0, 33) + std::string(38, '\x7f'), "image/png")},
-        {"text", HttpReply::Text("<html>not found</html>")},
-        {"empty", HttpReply::Text("")},
-        {"error status", HttpReply::Bytes(kPng, "image/png").Delay(0)},
+        {"truncated picture", HttpReply::Bytes(kPng.substr(0, 40), "image/png"), 200},
+        {"corrupt data", HttpReply::Bytes(kPng.substr(0, 33) + std::string(38, '\x7f'), "image/png"), 200},
+        {"text", HttpReply::Text("<html>not found</html>"), 200},
+        {"empty", HttpReply::Text(""), 200},
+        {"error status", HttpReply::Bytes(kPng, "image/png"), 404},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HttpReply reply = c.reply;
-        if (std::string(c.name) == "error status")
-            reply.status = 404;
+        reply.status = c.status;
         server_.Route("GET", "/pic", reply);
         Result result = Download("/pic");
         EXPECT_EQ(result.texture, nullptr);
