@@ -1,6 +1,8 @@
 #pragma once
 // How a tweened value type adds, subtracts and scales. Types with +, - and * float need nothing;
-// colours are blended channel by channel.
+// colours are blended channel by channel; integers round half to even.
+
+#include <cmath>
 
 #include "engine/ui/Color.h"
 
@@ -20,6 +22,13 @@ struct TweenArithmetic<Color> {
         return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
     }
     static Color Scale(const Color& a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+};
+
+template <>
+struct TweenArithmetic<int> {
+    static int Add(int a, int b) { return a + b; }
+    static int Subtract(int a, int b) { return a - b; }
+    static int Scale(int a, float s) { return static_cast<int>(std::nearbyint(static_cast<float>(a) * s)); }
 };
 
 }  // namespace Engine

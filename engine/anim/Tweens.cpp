@@ -15,9 +15,10 @@ struct Runner {
     float timeScale = 1.0f;
 };
 
+// Never freed: tween callbacks hold on to objects that other statics may have torn down at exit.
 Runner& State() {
-    static Runner runner;
-    return runner;
+    static Runner* runner = new Runner;
+    return *runner;
 }
 
 void RunPhase() {

@@ -18,9 +18,11 @@ struct Runner {
     std::vector<std::shared_ptr<RoutineState>> routines;
 };
 
+// Never freed: destroying routine frames at exit would run their destructors against statics
+// (the HTTP client, the scene) that may already be gone.
 Runner& State() {
-    static Runner runner;
-    return runner;
+    static Runner* runner = new Runner;
+    return *runner;
 }
 
 void RunPhase() {

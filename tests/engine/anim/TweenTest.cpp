@@ -269,4 +269,14 @@ TEST_F(TweenTest, PunchSwingsAndSettlesOnTheStart) {
     }
 }
 
+TEST_F(TweenTest, IntegerTweensRoundHalfToEven) {
+    int count = 0;
+    Tweens::To<int>([&] { return count; }, [&](const int& v) { count = v; }, 10, 1.0f).SetEase(Ease::Linear);
+    const std::pair<float, int> steps[] = {{0.25f, 2}, {0.1f, 4}, {0.15f, 5}, {0.5f, 10}};
+    for (const auto& [seconds, expected] : steps) {
+        Step(seconds);
+        EXPECT_EQ(count, expected);
+    }
+}
+
 }  // namespace
