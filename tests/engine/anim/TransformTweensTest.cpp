@@ -130,4 +130,17 @@ TEST_F(TransformTweensTest, UnscaledTweensRunWhileTheGameIsFrozen) {
     EXPECT_EQ(Rt().AnchoredPosition(), Vector2());
 }
 
+// Puts the scale back every frame in its update; tweens run after component updates and win.
+class ScaleKeeper : public Engine::Component {
+protected:
+    void Update() override { Transform().SetLocalScale(Vector3(1.0f, 1.0f, 1.0f)); }
+};
+
+TEST_F(TransformTweensTest, TweensRunAfterComponentUpdatesInTheFrame) {
+    object->AddComponent<ScaleKeeper>();
+    TransformTweens::Scale(Rt(), 3.0f, 1.0f).SetEase(Ease::Linear);
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(Rt().LocalScale().x, 1.5f);
+}
+
 }  // namespace
