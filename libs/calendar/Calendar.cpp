@@ -71,7 +71,7 @@ Engine::DateTime Calendar::GetNamedDate(std::string_view name) {
 
 Engine::DateTime Calendar::GetTime() {
     const TimeProvider& provider = GetState().timeProvider;
-    return provider.IsEmpty() ? Engine::Clock::UtcNow() : provider();
+    return provider.IsAlive() ? provider() : Engine::Clock::UtcNow();
 }
 
 void Calendar::CheckEvents() {

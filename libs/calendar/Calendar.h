@@ -32,14 +32,15 @@ public:
     // GetActiveRanges() holds what is to be saved.
     static void Init(std::vector<Scheme::CalendarEvent> events,
                      std::vector<Scheme::CalendarActiveRange> activeRanges, NamedDates namedDates);
-    // The calendar clock: the game clock in the running game. An empty provider goes back to UTC now.
+    // The calendar clock: the game clock in the running game. An empty provider, or one whose
+    // receiver is gone, goes back to UTC now.
     static void SetTimeProvider(TimeProvider provider);
     static void AddEvent(Scheme::CalendarEvent event);
     // A name that is already registered keeps its date; the call logs an error and returns false.
     static bool AddNamedDate(const std::string& name, Engine::DateTime date);
     // The minimum date-time for a name that is not registered.
     static Engine::DateTime GetNamedDate(std::string_view name);
-    // The provider's time, or the engine clock's UTC now without one.
+    // The provider's time, or the engine clock's UTC now without a live one.
     static Engine::DateTime GetTime();
 
     // Ends every occurrence that is over (onEnded for each, in list order), then starts the

@@ -44,12 +44,16 @@ void CalendarRange::Report(std::string_view fault) const {
 bool CalendarRange::IsActive(DateTime now, DateTime& startTime, std::int32_t& rangeIndex) const {
     startTime = DateTime::MinValue;
     rangeIndex = startIndex;
-    if (!HasRepeat() && !start) {
-        return true;
-    }
     if (!duration) {
         Report("it has no duration");
         return false;
+    }
+    if (duration->value <= Engine::TimeSpan::Zero) {
+        Report("its duration is not a positive span");
+        return false;
+    }
+    if (!HasRepeat() && !start) {
+        return true;
     }
     if (HasRepeat()) {
         const QuorvelUI::Core::TimeRange& range = GetTimeRange();

@@ -1,7 +1,7 @@
 #pragma once
 // One candidate window of a calendar event: a repeat spec, or a start with an optional fixed
 // period, and the length of each occurrence. A range whose config cannot work (no duration, a
-// period of zero or less, a bad repeat spec) never runs and says why once in the log.
+// duration or period of zero or less, a bad repeat spec) never runs and says why once in the log.
 
 #include <cstdint>
 #include <optional>

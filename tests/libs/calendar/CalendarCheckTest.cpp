@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Clock.h"
+#include "engine/base/Lifetime.h"
 #include "libs/calendar/CalendarSpan.h"
 #include "tests/libs/calendar/CalendarTest.h"
 #include "tests/support/LogCapture.h"
@@ -208,6 +209,14 @@ TEST(CalendarClockTest, WithoutAProviderTheCalendarReadsTheEngineUtcClock) {
     Calendar::SetTimeProvider([] { return Utc(2020, 1, 1); });
     EXPECT_EQ(Calendar::GetTime(), Utc(2020, 1, 1));
     Calendar::SetTimeProvider({});
+    EXPECT_EQ(Calendar::GetTime(), Utc(2031, 7, 4, 5, 6));
+    // A provider bound to an object that has gone is never called.
+    {
+        Engine::Lifetime owner;
+        Calendar::SetTimeProvider(
+            Calendar::TimeProvider([] { return Utc(2020, 1, 1); }).WatchedBy(owner.Watch()));
+        EXPECT_EQ(Calendar::GetTime(), Utc(2020, 1, 1));
+    }
     EXPECT_EQ(Calendar::GetTime(), Utc(2031, 7, 4, 5, 6));
     Calendar::Reset();
     Engine::Clock::SetSource(nullptr);

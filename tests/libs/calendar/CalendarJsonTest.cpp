@@ -6,6 +6,7 @@
 #include "libs/calendar/CalendarData.h"
 #include "libs/calendar/CalendarSpan.h"
 #include "libs/json/JsonError.h"
+#include "libs/json/JsonRecord.h"
 #include "libs/json/JsonUtils.h"
 #include "tests/libs/calendar/CalendarTest.h"
 
