@@ -66,8 +66,13 @@ bool UrlOpener::Open(std::string_view url) {
     State& state = Opener();
     std::string argument(url);
     char* argv[] = {state.program.data(), argument.data(), nullptr};
+    // The opener (and the browser it may become) inherits none of the game's files or sockets.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = 0;
-    int error = posix_spawnp(&pid, state.program.c_str(), nullptr, nullptr, argv, environ);
+    int error = posix_spawnp(&pid, state.program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         Log::Error("[UrlOpener] Cannot start " + state.program);
         return false;
