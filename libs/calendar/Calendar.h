@@ -57,7 +57,6 @@ public:
     // The first occurrence, in start order, whose event exists and has exactly this type.
     static std::optional<Scheme::CalendarActiveRange> GetActiveByType(std::string_view type);
     static const std::vector<Scheme::CalendarActiveRange>& GetActiveRanges();
-    static const std::vector<Scheme::CalendarEvent>& GetEvents();
 
     // Empty lists and dates, no provider, no handlers (tests).
     static void Reset();
