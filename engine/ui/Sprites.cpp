@@ -20,6 +20,7 @@ Cache& TheCache() {
     return cache;
 }
 
+// Asked for every frame by some screens, so a missing one is logged only the first time.
 void ReportMissing(const std::string& path) {
     if (TheCache().reported.insert(path).second)
         Log::Warning("Resource " + path + " not found!");
@@ -31,7 +32,8 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
     Cache& cache = TheCache();
     if (auto found = cache.sprites.find(path); found != cache.sprites.end())
         return found->second;
-    auto file = Resources::ResolveSprite(path);
+    auto file =
+        Resources::IsSafePath(path) ? Resources::Resolve(path, {".png", ".jpg", ".jpeg", ""}) : std::nullopt;
     std::shared_ptr<Texture> texture = file ? Texture::LoadFile(file->string()) : nullptr;
     if (!texture) {
         ReportMissing(path);
@@ -46,7 +48,7 @@ std::shared_ptr<Font> Sprites::LoadFont(const std::string& path) {
     Cache& cache = TheCache();
     if (auto found = cache.fonts.find(path); found != cache.fonts.end())
         return found->second;
-    auto file = Resources::ResolveFont(path);
+    auto file = Resources::IsSafePath(path) ? Resources::Resolve(path, {".ttf", ".otf", ""}) : std::nullopt;
     std::shared_ptr<Font> font = file ? Font::LoadFile(file->string()) : nullptr;
     if (!font) {
         ReportMissing(path);
