@@ -223,6 +223,15 @@ TEST_F(HttpClientTest, CertificatesAreCheckedAgainstTheConfiguredAuthority) {
         EXPECT_TRUE(trusted.completed);
         EXPECT_EQ(trusted.body, "secret");
     }
+
+    // A certificate from the trusted authority, but for another host.
+    HttpTestServer impostor(HttpTestServer::Mode::TlsOtherHost);
+    impostor.Route("GET", "/hello", HttpReply::Text("secret"));
+    HttpClient::SetCaFile(impostor.CaFile());
+    HttpResponse wrongHost = Exchange(HttpRequest::Get(impostor.Url("/hello")));
+    EXPECT_FALSE(wrongHost.completed);
+    EXPECT_EQ(wrongHost.body, "");
+    EXPECT_NE(wrongHost.error.find("host name"), std::string::npos) << wrongHost.error;
 }
 
 TEST_F(HttpClientTest, CancelledOrOrphanedCallbacksNeverRun) {

@@ -53,9 +53,10 @@ HttpReply& HttpReply::Drop() {
     return *this;
 }
 
-HttpTestServer::HttpTestServer(Mode mode) : tls_(mode == Mode::Tls) {
+HttpTestServer::HttpTestServer(Mode mode) : tls_(mode != Mode::Plain) {
     if (tls_) {
-        certificates_ = std::make_unique<TestCertificates>();
+        certificates_ = mode == Mode::Tls ? std::make_unique<TestCertificates>()
+                                          : std::make_unique<TestCertificates>("DNS:other.example");
         server_ = std::make_unique<httplib::SSLServer>(certificates_->ServerCertificate(),
                                                        certificates_->ServerKey());
     } else {

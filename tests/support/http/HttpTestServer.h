@@ -54,7 +54,8 @@ struct HttpReply {
 
 class HttpTestServer {
 public:
-    enum class Mode { Plain, Tls };
+    // TlsOtherHost: a valid certificate from the test CA, but for a host name other than ours.
+    enum class Mode { Plain, Tls, TlsOtherHost };
     using Handler = std::function<HttpReply(const RecordedRequest&)>;
 
     explicit HttpTestServer(Mode mode = Mode::Plain);

@@ -25,7 +25,8 @@ void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
     X509_EXTENSION_free(extension);
 }
 
-X509* MakeCertificate(const char* commonName, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey, long serial) {
+X509* MakeCertificate(const char* commonName, const char* altNames, EVP_PKEY* key, X509* issuer,
+                      EVP_PKEY* issuerKey, long serial) {
     X509* cert = X509_new();
     Check(cert != nullptr, "certificate");
     X509_set_version(cert, 2);
@@ -40,7 +41,7 @@ X509* MakeCertificate(const char* commonName, EVP_PKEY* key, X509* issuer, EVP_P
     X509* signer = issuer ? issuer : cert;
     if (issuer) {
         AddExtension(cert, signer, NID_basic_constraints, "critical,CA:FALSE");
-        AddExtension(cert, signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+        AddExtension(cert, signer, NID_subject_alt_name, altNames);
         AddExtension(cert, signer, NID_ext_key_usage, "serverAuth");
     } else {
         AddExtension(cert, signer, NID_basic_constraints, "critical,CA:TRUE");
@@ -53,12 +54,12 @@ X509* MakeCertificate(const char* commonName, EVP_PKEY* key, X509* issuer, EVP_P
 
 }  // namespace
 
-TestCertificates::TestCertificates() {
+TestCertificates::TestCertificates(const char* subjectAltNames) {
     caKey_ = EVP_EC_gen("P-256");
     serverKey_ = EVP_EC_gen("P-256");
     Check(caKey_ && serverKey_, "key generation");
-    caCert_ = MakeCertificate("Test CA", caKey_, nullptr, caKey_, 1);
-    serverCert_ = MakeCertificate("127.0.0.1", serverKey_, caCert_, caKey_, 2);
+    caCert_ = MakeCertificate("Test CA", nullptr, caKey_, nullptr, caKey_, 1);
+    serverCert_ = MakeCertificate("Test server", subjectAltNames, serverKey_, caCert_, caKey_, 2);
 
     static std::atomic<int> counter{0};
     caFile_ = std::filesystem::temp_directory_path() /

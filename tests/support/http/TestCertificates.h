@@ -1,6 +1,7 @@
 #pragma once
-// A certificate authority and a server certificate for 127.0.0.1 and localhost, made fresh at
-// run time, so TLS tests need no files in the tree and no key is ever shipped.
+// A certificate authority and a server certificate, made fresh at run time, so TLS tests need no
+// files in the tree and no key is ever shipped. The server certificate names 127.0.0.1 and
+// localhost unless told other names.
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -12,7 +13,8 @@ namespace TestSupport {
 
 class TestCertificates {
 public:
-    TestCertificates();
+    // subjectAltNames in OpenSSL's form, e.g. "IP:127.0.0.1,DNS:localhost".
+    explicit TestCertificates(const char* subjectAltNames = "IP:127.0.0.1,DNS:localhost");
     ~TestCertificates();
     TestCertificates(const TestCertificates&) = delete;
     TestCertificates& operator=(const TestCertificates&) = delete;
