@@ -1,10 +1,13 @@
 #include "engine/anim/Tweens.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "engine/app/Clock.h"
 #include "engine/app/Host.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {
@@ -126,7 +129,16 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
         TweenNode* node = runner.nodes[i].get();
         if (node->IsSequenced())
             continue;
-        node->Update(node->unscaled ? unscaled : scaled);
+        // Safe mode: a throwing callback or setter ends its own tween, never the frame.
+        try {
+            node->Update(node->unscaled ? unscaled : scaled);
+        } catch (const std::exception& error) {
+            Log::Exception(std::string("[Tweens] A tween was killed after an exception: ") + error.what());
+            node->Kill(true);
+        } catch (...) {
+            Log::Exception("[Tweens] A tween was killed after an unknown exception");
+            node->Kill(true);
+        }
     }
     Sweep();
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/anim/Tweens.h"
 #include "engine/base/Lifetime.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -277,6 +279,19 @@ TEST_F(TweenTest, IntegerTweensRoundHalfToEven) {
         Step(seconds);
         EXPECT_EQ(count, expected);
     }
+}
+
+TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsOwnTween) {
+    TestSupport::LogCapture capture;
+    float other = 0.0f;
+    Tween failing = Linear(1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("bad handler"); });
+    Tween healthy =
+        Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Step(0.5f);
+    EXPECT_FALSE(failing.IsActive());
+    EXPECT_TRUE(healthy.IsActive());
+    EXPECT_FLOAT_EQ(other, 0.5f);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Exception, "bad handler"));
 }
 
 }  // namespace
