@@ -141,10 +141,6 @@ const std::vector<CalendarActiveRange>& Calendar::GetActiveRanges() {
     return GetState().activeRanges;
 }
 
-const std::vector<CalendarEvent>& Calendar::GetEvents() {
-    return GetState().events;
-}
-
 void Calendar::Reset() {
     GetState() = State{};
     onStarted.RemoveAll();
