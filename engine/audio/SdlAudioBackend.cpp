@@ -22,6 +22,7 @@ SdlAudioBackend::~SdlAudioBackend() {
         return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -37,6 +38,8 @@ bool SdlAudioBackend::Open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    // WAV needs no decoder library; OGG does.
+    Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(Channels);
     open_ = true;
     return true;
