@@ -1,5 +1,7 @@
 #include "libs/core/TransformExtensions.h"
 
+#include "engine/ui/LayoutRebuilder.h"
+
 namespace VardixGames::Core {
 namespace {
 
@@ -27,6 +29,18 @@ void TransformExtensions::MoveToFitOnScreen(Engine::RectTransform& rt, Engine::V
     Engine::Vector2 shift{Shift(lowerLeft->x, upperRight->x, nx, kx),
                           Shift(lowerLeft->y, upperRight->y, ny, ky)};
     rt.SetAnchoredPosition(rt.AnchoredPosition() + shift);
+}
+
+void TransformExtensions::SnapTo(Engine::ScrollRect& scrollView, const Engine::RectTransform& target) {
+    Engine::RectTransform* content = scrollView.Content();
+    if (!content)
+        return;
+    Engine::LayoutRebuilder::RebuildDirty();
+    Engine::RectTransform& view = scrollView.Transform();
+    Engine::Vector3 contentPosition = view.InverseTransformPoint(content->Position());
+    Engine::Vector3 targetPosition = view.InverseTransformPoint(target.Position());
+    content->SetAnchoredPosition(
+        {contentPosition.x - targetPosition.x, contentPosition.y - targetPosition.y});
 }
 
 }  // namespace VardixGames::Core

@@ -1,11 +1,12 @@
 #pragma once
-// Scene-object helpers: a new child object with a clean placement and a component, and moving
-// a rectangle back inside the screen.
+// Scene-object helpers: a new child object with a clean placement and a component, moving a
+// rectangle back inside the screen, and snapping a scroll view's content to a target.
 
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace VardixGames::Core {
 
@@ -29,6 +30,9 @@ public:
 
     // Shifts the rectangle's anchored position so that it lies inside a screen of `screenSize`.
     static void MoveToFitOnScreen(Engine::RectTransform& rt, Engine::Vector2 screenSize);
+
+    // After a layout pass, moves the content so that `target` sits on the view's origin.
+    static void SnapTo(Engine::ScrollRect& scrollView, const Engine::RectTransform& target);
 };
 
 }  // namespace VardixGames::Core
