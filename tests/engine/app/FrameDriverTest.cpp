@@ -81,6 +81,9 @@ TEST_F(FrameDriverTest, TextIsReadThroughTheReaderOnTheObjectOrItsChildren) {
         return std::nullopt;
     });
     GameObject* button = GameObject::Create("Button");
+    GameObject* hidden = GameObject::Create("Hint", button);
+    hidden->AddComponent<Label>()->text = "hidden";
+    hidden->SetActive(false);
     GameObject::Create("Label", button)->AddComponent<Label>()->text = "Играть";
     EXPECT_EQ(frames.TextOf("Button"), "Играть");
     EXPECT_NONFATAL_FAILURE(frames.TextOf(*GameObject::Create("Empty")), "No text on Empty");

@@ -104,7 +104,8 @@ std::string FrameDriver::TextOf(const Engine::GameObject& object) const {
         if (auto text = Reader()(*queue[i]))
             return *text;
         for (Engine::GameObject* child : queue[i]->Children())
-            queue.push_back(child);
+            if (child->ActiveInHierarchy())
+                queue.push_back(child);  // hidden texts are not seen
     }
     ADD_FAILURE() << "No text on " << object.Path();
     return {};

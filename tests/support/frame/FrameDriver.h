@@ -50,7 +50,8 @@ public:
     // Active objects only, like a player sees them; FindAny includes inactive ones.
     Engine::GameObject* Find(std::string_view nameOrPath) const;
     Engine::GameObject* FindAny(std::string_view nameOrPath) const;
-    // The text shown on the object (or its first child that shows one); a test failure when missing.
+    // The text shown on the object (or the nearest active descendant that shows one, breadth
+    // first); a test failure when there is none.
     std::string TextOf(std::string_view nameOrPath) const;
     std::string TextOf(const Engine::GameObject& object) const;
 
