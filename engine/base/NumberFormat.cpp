@@ -306,7 +306,7 @@ std::string Custom(Decimal d, std::string_view format, const NumberCulture& cult
     }
     bool zero = d.digits.empty();
     if (d.negative && !zero && !explicitNegative)
-        out.insert(0, "-");
+        out = "-" + out;
     return out;
 }
 
