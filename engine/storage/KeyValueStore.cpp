@@ -3,13 +3,16 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
 
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
+#include "engine/storage/SqliteStatement.h"
 
 namespace Engine {
 namespace {
@@ -43,35 +46,8 @@ std::optional<ValueType> ParseType(std::string_view name) {
     return std::nullopt;
 }
 
-// A statement that finalizes itself; every value reaches SQLite through bound parameters.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool Valid() const { return stmt_ != nullptr; }
-    void Bind(int index, std::string_view text) {
-        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    int Step() { return sqlite3_step(stmt_); }
-    void Reset() {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-    }
-    std::string_view Column(int index) {
-        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
-        return text ? std::string_view(text, sqlite3_column_bytes(stmt_, index)) : std::string_view();
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
 struct State {
     sqlite3* db = nullptr;
-    std::filesystem::path file;
     std::map<std::string, Entry, std::less<>> values;
     // Keys written since the last commit; an empty optional is a deletion.
     std::map<std::string, std::optional<Entry>, std::less<>> pending;
@@ -98,7 +74,7 @@ bool IsDamage(int code) {
 }
 
 bool RunIntegrityCheck(sqlite3* db) {
-    Statement check(db, "PRAGMA integrity_check");
+    SqliteStatement check(db, "PRAGMA integrity_check");
     if (!check.Valid() || check.Step() != SQLITE_ROW)
         return false;
     return check.Column(0) == "ok";
@@ -116,7 +92,7 @@ int Prepare(sqlite3* db, std::map<std::string, Entry, std::less<>>& values) {
     }
     if (!RunIntegrityCheck(db))
         return SQLITE_CORRUPT;
-    Statement select(db, "SELECT key, value, type FROM prefs");
+    SqliteStatement select(db, "SELECT key, value, type FROM prefs");
     if (!select.Valid())
         return sqlite3_extended_errcode(db);
     int rc;
@@ -146,16 +122,27 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
         target = file.string() + suffix + "-" + std::to_string(n);
     }
     std::error_code error;
-    for (const char* journal : {"-wal", "-shm"}) {
-        std::filesystem::path from = file.string() + journal;
-        if (std::filesystem::exists(from, error)) {
-            std::filesystem::rename(from, target.string() + journal, error);
-        }
-    }
     std::filesystem::rename(file, target, error);
     if (error)
         return {};
+    // The journals belong to the damaged file and go with it.
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path from = file.string() + journal;
+        if (std::filesystem::exists(from, error))
+            std::filesystem::rename(from, target.string() + journal, error);
+    }
     return target;
+}
+
+// SQLite tidies up the journals of whatever it opens, so a file that is plainly no database is
+// recognised before SQLite touches it or its journals.
+bool LooksLikeDatabase(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[16] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() == 0)
+        return true;  // missing or empty: SQLite makes a new database
+    return in.gcount() == sizeof header && std::memcmp(header, "SQLite format 3", sizeof header) == 0;
 }
 
 int OpenFile(const std::filesystem::path& file, sqlite3*& db,
@@ -226,14 +213,14 @@ bool WritePending(State& store) {
     bool ok = true;
     if (store.pendingDeleteAll)
         ok = Exec(db, "DELETE FROM prefs");
-    Statement upsert(db,
-                     "INSERT INTO prefs(key, value, type) VALUES(?1, ?2, ?3) "
-                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value, type = excluded.type");
-    Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
+    SqliteStatement upsert(db,
+                           "INSERT INTO prefs(key, value, type) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value, type = excluded.type");
+    SqliteStatement remove(db, "DELETE FROM prefs WHERE key = ?1");
     ok = ok && upsert.Valid() && remove.Valid();
     for (auto it = store.pending.begin(); ok && it != store.pending.end(); ++it) {
         const auto& [key, entry] = *it;
-        Statement& statement = entry ? upsert : remove;
+        SqliteStatement& statement = entry ? upsert : remove;
         statement.Bind(1, key);
         if (entry) {
             statement.Bind(2, entry->text);
@@ -256,15 +243,15 @@ bool KeyValueStore::Open(const std::filesystem::path& file) {
     store.values.clear();
     store.pending.clear();
     store.pendingDeleteAll = false;
-    store.file = file;
 
     std::error_code error;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), error);
 
-    int rc = OpenFile(file, store.db, store.values);
+    bool plausible = LooksLikeDatabase(file);
+    int rc = plausible ? OpenFile(file, store.db, store.values) : SQLITE_NOTADB;
     if (rc != SQLITE_OK && IsDamage(rc)) {
-        std::string reason = ErrorText(store.db);
+        std::string reason = plausible ? ErrorText(store.db) : "not a database file";
         CloseDb(store);
         std::filesystem::path aside = MoveAside(file);
         if (aside.empty()) {

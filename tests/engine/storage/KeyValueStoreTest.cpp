@@ -48,8 +48,8 @@ protected:
     std::vector<fs::path> MovedAside() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir_)) {
-            if (entry.path().filename().string().starts_with("prefs.db.damaged-") &&
-                entry.path().extension() != ".db-wal") {
+            std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
                 found.push_back(entry.path());
             }
         }
@@ -183,6 +183,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
             }
         } else {
             std::ofstream(file_) << "{\"coins\": 100}\n";
+            std::ofstream(file_.string() + "-wal") << "left over";
         }
         const std::string damaged = ReadAll(file_);
 
@@ -193,6 +194,9 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
         auto aside = MovedAside();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadAll(aside[0]), damaged);
+        if (!c.fromDatabase) {
+            EXPECT_EQ(ReadAll(aside[0].string() + "-wal"), "left over");
+        }
 
         EXPECT_FALSE(KeyValueStore::HasKey("key1"));
         KeyValueStore::SetString("fresh", "yes");
