@@ -1,0 +1,106 @@
+#pragma once
+// A simulated store on a virtual clock with its own key-value store file, a listener that writes
+// what it hears to a journal, and a small catalogue.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/storage/KeyValueStore.h"
+#include "sdk/store/SimulatedStore.h"
+#include "tests/support/frame/FrameDriver.h"
+
+namespace StoreTests {
+
+inline Sdk::StoreSettings DevelopmentSettings() {
+    return {true, "http://127.0.0.1:8080/", "com.example.words", ""};
+}
+
+inline Sdk::StoreCatalogue TestCatalogue() {
+    return Sdk::StoreCatalogue({{"coins_100", 99.0, "RUB", "99,00 ₽", "Coins", "", true},
+                                {"no_ads", 2.49, "USD", "", "No ads", "", true},
+                                {"gone", 1.0, "USD", "", "", "", false}});
+}
+
+class StoreFixture : public testing::Test {
+protected:
+    StoreFixture() {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() / ("wc-sdk-store-" + std::to_string(getpid()) + "-" +
+                                                         info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Engine::KeyValueStore::Open(dir_ / "prefs.db");
+        store = std::make_unique<Sdk::SimulatedStore>(DevelopmentSettings());
+        store->SetCatalogue(TestCatalogue());
+    }
+    ~StoreFixture() override {
+        store.reset();
+        Engine::KeyValueStore::DeleteAll();
+        Engine::KeyValueStore::Close();
+        std::filesystem::remove_all(dir_);
+    }
+
+    Sdk::StoreListener Listener() {
+        Sdk::StoreListener listener;
+        listener.initialized = [this] { Note("initialized"); };
+        listener.initializeFailed = [this](Sdk::InitializationFailureReason reason,
+                                           const std::string& message) {
+            Note("init failed " + std::string(Sdk::InitializationFailureReasonName(reason)) +
+                 (message.empty() ? "" : " " + message));
+        };
+        listener.processPurchase = [this](const Sdk::StoreProduct& product) {
+            delivered.push_back(product);
+            Note("process " + product.definition.id +
+                 (store->IsPurchasedProductDeferred(product) ? " deferred" : ""));
+            return answer;
+        };
+        listener.purchaseFailed = [this](const Sdk::StoreProduct& product,
+                                         Sdk::PurchaseFailureReason reason) {
+            Note("failed " + product.definition.id + " " +
+                 std::string(Sdk::PurchaseFailureReasonName(reason)));
+        };
+        return listener;
+    }
+
+    void Start() {
+        store->Initialize(Listener(), {{"coins_100", Sdk::ProductType::Consumable},
+                                       {"no_ads", Sdk::ProductType::NonConsumable},
+                                       {"gone", Sdk::ProductType::Consumable},
+                                       {"unlisted", Sdk::ProductType::Consumable}});
+        frames.StepFrames(3);
+    }
+
+    // Closes the game: the store forgets everything in memory and the key-value file is closed.
+    void RestartGame() {
+        store = std::make_unique<Sdk::SimulatedStore>(DevelopmentSettings());
+        store->SetCatalogue(TestCatalogue());
+        Engine::KeyValueStore::Close();
+        ASSERT_TRUE(Engine::KeyValueStore::Open(dir_ / "prefs.db"));
+    }
+
+    void Note(std::string line) { journal.push_back(std::move(line)); }
+
+    Sdk::TransactionState StateOf(const std::string& transactionId) const {
+        for (const Sdk::LedgerEntry& entry : store->Ledger()) {
+            if (entry.purchaseToken == transactionId)
+                return entry.state;
+        }
+        ADD_FAILURE() << "no transaction " << transactionId;
+        return Sdk::TransactionState::Refunded;
+    }
+
+    TestSupport::FrameDriver frames;
+    std::unique_ptr<Sdk::SimulatedStore> store;
+    std::vector<std::string> journal;
+    std::vector<Sdk::StoreProduct> delivered;
+    Sdk::ProcessingResult answer = Sdk::ProcessingResult::Complete;
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace StoreTests
