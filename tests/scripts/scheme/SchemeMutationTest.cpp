@@ -13,6 +13,8 @@
 #include "scripts/scheme/ExtraDeckData.h"
 #include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/scheme/MarathonProfileData.h"
+#include "scripts/scheme/ValidateReceiptResponse.h"
+#include "scripts/scheme/YookassaGetTransactionsResponse.h"
 
 namespace {
 
@@ -91,6 +93,17 @@ TEST(SchemeMutation, ConfigurationReadersSurviveMutatedText) {
     Survive<Game::MarathonProfileData>(
         R"({"start":"2024-03-04T00:00:00Z","actualStart":"2024-03-05T10:00:00.1234567+03:00","lastCrown":1,"rng":5})",
         5, 2000);
+}
+
+TEST(SchemeMutation, ServerAnswerReadersSurviveMutatedText) {
+    Survive<Scheme::ValidateReceiptResponse>(
+        R"({"error":null,"data":{"transactionId":"t-1","status":1,"productId":"gold1","cost":1.99,"currency":"RUB"},)"
+        R"("status":200,"version":"1.2","timestamp":1700000000000})",
+        11, 3000);
+    Survive<Scheme::YookassaGetTransactionsResponse>(
+        R"({"data":[{"localizedPrice":"99 RUB","productId":"gold1","extra":{"yookassa":{"value":"v"}},"status":1,)"
+        R"("date":1700000000000,"isTest":false,"cost":99}],"status":200,"timestamp":5})",
+        13, 3000);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The body of a payment completion: the transaction to complete.
+
+#include <cstdint>
+
+#include "libs/json/JsonRecord.h"
+#include "libs/json/JsonTypes.h"
+
+namespace Scheme {
+
+struct PaymentCompleteRequestData {
+    VardixGames::Json::NullableString transactionId;
+
+    bool operator==(const PaymentCompleteRequestData&) const = default;
+
+    VARDIX_JSON_RECORD(PaymentCompleteRequestData, transactionId)
+};
+
+}  // namespace Scheme

@@ -1,0 +1,20 @@
+#pragma once
+// Where a banner stands on the screen.
+
+#include <cstdint>
+
+namespace Scheme {
+
+enum class PlacementPosition : std::int32_t {
+    TopLeft = 0,
+    TopCenter = 1,
+    TopRight = 2,
+    Centered = 3,
+    CenterLeft = 4,
+    CenterRight = 5,
+    BottomLeft = 6,
+    BottomCenter = 7,
+    BottomRight = 8,
+};
+
+}  // namespace Scheme

@@ -1,0 +1,21 @@
+#pragma once
+// Marks a payment made through the web store.
+
+#include <cstdint>
+#include <optional>
+
+#include "libs/json/JsonRecord.h"
+#include "libs/json/JsonTypes.h"
+#include "scripts/scheme/YookassaData.h"
+
+namespace Scheme {
+
+struct YookassaExtraData {
+    std::optional<YookassaData> yookassa;
+
+    bool operator==(const YookassaExtraData&) const = default;
+
+    VARDIX_JSON_RECORD(YookassaExtraData, yookassa)
+};
+
+}  // namespace Scheme

@@ -1,0 +1,23 @@
+#pragma once
+// The billing server's answer with the device's paid web payments.
+
+#include <optional>
+
+#include "libs/json/BaseResponse.h"
+#include "libs/json/JsonRecord.h"
+#include "libs/json/JsonTypes.h"
+#include "scripts/scheme/YookassaPaymentFullData.h"
+
+namespace Scheme {
+
+struct YookassaGetTransactionsResponse : BaseResponse {
+    VardixGames::Json::List<YookassaPaymentFullData> data;
+
+    bool HasRequiredData() const { return data.has_value(); }
+
+    bool operator==(const YookassaGetTransactionsResponse&) const = default;
+
+    VARDIX_JSON_RECORD(YookassaGetTransactionsResponse, data, status, version, timestamp)
+};
+
+}  // namespace Scheme
