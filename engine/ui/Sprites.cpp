@@ -1,5 +1,7 @@
 #include "engine/ui/Sprites.h"
 
+#include <SDL_ttf.h>
+
 #include <map>
 #include <set>
 
@@ -12,6 +14,7 @@ namespace {
 struct Cache {
     std::map<std::string, std::shared_ptr<Sprite>> sprites;
     std::map<std::string, std::shared_ptr<Font>> fonts;
+    std::map<std::string, std::shared_ptr<Sprite>> emoji;
     std::set<std::string> reported;
 };
 
@@ -21,6 +24,9 @@ Cache& TheCache() {
 }
 
 // Asked for every frame by some screens, so a missing one is logged only the first time.
+// The size of the emoji font's only bitmap strike.
+constexpr int kEmojiStrike = 109;
+
 void ReportMissing(const std::string& path) {
     if (TheCache().reported.insert(path).second)
         Log::Warning("Resource " + path + " not found!");
@@ -56,6 +62,23 @@ std::shared_ptr<Font> Sprites::LoadFont(const std::string& path) {
     }
     cache.fonts[path] = font;
     return font;
+}
+
+std::shared_ptr<Sprite> Sprites::Emoji(const std::string& utf8) {
+    Cache& cache = TheCache();
+    if (auto found = cache.emoji.find(utf8); found != cache.emoji.end())
+        return found->second;
+    std::shared_ptr<Font> font = LoadFont(kEmojiFontPath);
+    TTF_Font* handle = font ? font->Handle(kEmojiStrike) : nullptr;
+    if (!handle || utf8.empty())
+        return nullptr;
+    auto texture = Texture::TakeSurface(
+        TTF_RenderUTF8_Blended(handle, utf8.c_str(), SDL_Color{255, 255, 255, 255}), "emoji " + utf8);
+    if (!texture)
+        return nullptr;
+    auto sprite = std::make_shared<Sprite>(texture);
+    cache.emoji[utf8] = sprite;
+    return sprite;
 }
 
 std::shared_ptr<Font> Sprites::DefaultFont() {

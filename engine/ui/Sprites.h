@@ -14,6 +14,10 @@ class Sprites {
 public:
     static std::shared_ptr<Sprite> Load(const std::string& path);
     static std::shared_ptr<Font> LoadFont(const std::string& path);
+    // A colour emoji (item and feature icons) as a sprite, drawn from the emoji font's one
+    // bitmap size; images scale it to their rectangle.
+    static std::shared_ptr<Sprite> Emoji(const std::string& utf8);
+    static constexpr const char* kEmojiFontPath = "fonts/NotoColorEmoji";
     // The font texts use when none is set.
     static std::shared_ptr<Font> DefaultFont();
     static constexpr const char* kDefaultFontPath = "fonts/DejaVuSans";

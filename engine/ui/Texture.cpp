@@ -14,7 +14,9 @@ std::uint64_t NextId() {
     return next++;
 }
 
-std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string name) {
+}  // namespace
+
+std::shared_ptr<Texture> Texture::TakeSurface(SDL_Surface* loaded, std::string name) {
     if (!loaded)
         return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -35,22 +37,20 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string name) {
     return texture;
 }
 
-}  // namespace
-
 Texture::Texture(int width, int height, std::vector<Color32> pixels, std::string name)
     : width_(width), height_(height), pixels_(std::move(pixels)), name_(std::move(name)), id_(NextId()) {
     pixels_.resize(static_cast<std::size_t>(width_) * height_);
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath) {
-    return FromSurface(IMG_Load(filePath.c_str()), filePath);
+    return TakeSurface(IMG_Load(filePath.c_str()), filePath);
 }
 
 std::shared_ptr<Texture> Texture::LoadBytes(const std::string& bytes, std::string name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         return nullptr;
-    return FromSurface(IMG_Load_RW(stream, 1), std::move(name));
+    return TakeSurface(IMG_Load_RW(stream, 1), std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::Solid(Color32 color, int width, int height) {

@@ -9,6 +9,8 @@
 
 #include "engine/ui/Color32.h"
 
+struct SDL_Surface;
+
 namespace Engine {
 
 enum class TextureWrap { Clamp, Repeat };
@@ -21,6 +23,8 @@ public:
     static std::shared_ptr<Texture> LoadFile(const std::string& filePath);
     // Decodes a picture held in memory (a downloaded texture); none when it cannot be read.
     static std::shared_ptr<Texture> LoadBytes(const std::string& bytes, std::string name = {});
+    // Copies and frees an SDL surface (a decoded picture, rasterised glyphs); none for null.
+    static std::shared_ptr<Texture> TakeSurface(SDL_Surface* surface, std::string name = {});
     static std::shared_ptr<Texture> Solid(Color32 color, int width = 1, int height = 1);
 
     int Width() const { return width_; }

@@ -47,5 +47,18 @@ TEST_F(MissingResourceTest, MissingSpritesAndFontsDrawNothingAndLogOnce) {
     Sprites::Reset();
 }
 
+TEST(EmojiTest, IconsAreColourSpritesFromTheEmojiFont) {
+    std::shared_ptr<Sprite> coins = Sprites::Emoji("\xF0\x9F\x92\xB0");  // money bag
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(Sprites::Emoji("\xF0\x9F\x92\xB0"), coins);
+    const Texture& texture = *coins->GetTexture();
+    EXPECT_GE(texture.Height(), 100);
+    // Colour glyphs: some opaque pixel is far from grey.
+    bool coloured = false;
+    for (const Color32& p : texture.Pixels())
+        coloured = coloured || (p.a > 200 && p.r > p.b + 100);
+    EXPECT_TRUE(coloured);
+}
+
 }  // namespace
 }  // namespace Engine
