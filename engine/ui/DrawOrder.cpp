@@ -57,6 +57,9 @@ T* ActiveComponent(const GameObject& object) {
 void Walk(GameObject& object, State state, Batch* current, std::vector<std::unique_ptr<Batch>>& batches) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed())
         return;
+    // A switched-off canvas hides everything on it.
+    if (Canvas* own = object.GetComponent<Canvas>(); own && !own->Enabled())
+        return;
     if (Canvas* canvas = ActiveComponent<Canvas>(object); canvas && (!current || canvas->OverrideSorting())) {
         batches.push_back(
             std::make_unique<Batch>(Batch{canvas->SortingLayerIndex(), canvas->SortingOrder(), {}}));

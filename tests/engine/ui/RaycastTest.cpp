@@ -32,6 +32,9 @@ TEST_F(RaycastTest, TopmostFollowsLayerOrderThenHierarchy) {
     // A nested canvas that does not override sorting draws with its parent.
     low->GetComponent<Canvas>()->SetOverrideSorting(false);
     EXPECT_EQ(HitName({160, 160}), "Popup");
+    // A switched-off canvas takes its graphics out of drawing and hits.
+    high->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(HitName({160, 180}), "");
 }
 
 TEST_F(RaycastTest, CanvasGroupsAndInvisibleTargets) {
