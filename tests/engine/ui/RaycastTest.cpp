@@ -33,8 +33,9 @@ TEST_F(RaycastTest, TopmostFollowsLayerOrderThenHierarchy) {
     low->GetComponent<Canvas>()->SetOverrideSorting(false);
     EXPECT_EQ(HitName({160, 160}), "Popup");
     // A switched-off canvas takes its graphics out of drawing and hits.
+    EXPECT_EQ(HitName({110, 190}), "Covering");
     high->GetComponent<Canvas>()->SetEnabled(false);
-    EXPECT_EQ(HitName({160, 180}), "");
+    EXPECT_EQ(HitName({110, 190}), "");
 }
 
 TEST_F(RaycastTest, CanvasGroupsAndInvisibleTargets) {
