@@ -34,10 +34,13 @@ void RenderSystem::Install(Backend& backend) {
         s.recorder = std::make_unique<HeadlessRecorder>();
     }
     Host::AddPhaseHandler(FramePhase::Render, Action(&RenderSystem::RenderFrame));
+    // The renderer's textures must go before the window backend that owns the SDL renderer.
+    Host::AddQuitListener(Action(&RenderSystem::Uninstall));
 }
 
 void RenderSystem::Uninstall() {
     Host::RemovePhaseHandler(FramePhase::Render, Action(&RenderSystem::RenderFrame));
+    Host::RemoveQuitListener(Action(&RenderSystem::Uninstall));
     S() = State{};
 }
 

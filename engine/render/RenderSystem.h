@@ -1,6 +1,7 @@
 #pragma once
 // Hooks drawing into the frame's render phase: the SDL renderer on a window backend, the
-// headless recorder otherwise.
+// headless recorder otherwise. Quitting the host uninstalls it, so the SDL renderer's textures
+// are freed while the window still exists.
 
 #include <memory>
 
