@@ -5,6 +5,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -145,6 +146,22 @@ TEST_F(LayoutTest, ContentSizeFitterWrapsItsGroup) {
     UISystem::UpdateLayout();
     EXPECT_FLOAT_EQ(group->Transform().Rect().width, 5 + 30 + 10 + 40 + 10 + 50 + 5);
     EXPECT_FALSE(LayoutRebuilder::HasPending());
+}
+
+TEST_F(LayoutTest, FitterSizesALabelToItsTextEveryTimeItChanges) {
+    GameObject* label = Place("Label", canvas_, 0, 0, 10, 10);
+    Text* text = label->AddComponent<Text>();
+    text->SetText("Монеты");
+    auto* fitter = label->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    UISystem::UpdateLayout();
+    const Font& font = *text->GetFont();
+    EXPECT_FLOAT_EQ(label->Transform().Rect().width, font.TextWidth("Монеты", text->FontSize()));
+    EXPECT_FLOAT_EQ(label->Transform().Rect().height, font.Height(text->FontSize()));
+    text->SetText("Монеты ×2");
+    UISystem::UpdateLayout();
+    EXPECT_FLOAT_EQ(label->Transform().Rect().width, font.TextWidth("Монеты ×2", text->FontSize()));
 }
 
 }  // namespace
