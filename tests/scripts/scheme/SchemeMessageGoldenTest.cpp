@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "libs/calendar/CalendarActiveRange.h"
+#include "libs/calendar/CalendarData.h"
+#include "libs/calendar/CalendarEvent.h"
+#include "libs/calendar/CalendarEventPeriod.h"
+#include "libs/calendar/CalendarRange.h"
 #include "libs/json/BaseResponse.h"
 #include "libs/json/JsonUtils.h"
 #include "scripts/scheme/AbTestData.h"
@@ -18,7 +23,6 @@
 #include "scripts/scheme/AppLovinSettingsData.h"
 #include "scripts/scheme/AvatarsConfigData.h"
 #include "scripts/scheme/BankConfigData.h"
-#include "scripts/scheme/CalendarActiveRange.h"
 #include "scripts/scheme/CoinsRewardAppearedData.h"
 #include "scripts/scheme/DailyGiftData.h"
 #include "scripts/scheme/DevToDevData.h"
@@ -117,6 +121,12 @@ TEST(SchemeMessageGolden, DefaultRecordsWriteTheirExactText) {
         {"MarathonGiftItemData", Default<MarathonGiftItemData>(), R"({"id":null,"amount":0})"},
         {"PiggyBankData", Default<PiggyBankData>(),
          R"({"minLevel":0,"coinsPerLevel":0,"startCoins":0,"maxCoins":0,"buyFromCoins":0,"version":0})"},
+        {"CalendarData", Default<CalendarData>(), R"({"forceStop":[],"events":[],"version":0})"},
+        {"CalendarEvent", Default<CalendarEvent>(),
+         R"({"id":null,"type":null,"subtype":null,"period":null,"ranges":[]})"},
+        {"CalendarEventPeriod", Default<CalendarEventPeriod>(), R"({"start":null,"end":null})"},
+        {"CalendarRange", Default<CalendarRange>(),
+         R"({"repeat":null,"start":null,"every":null,"duration":null,"startIndex":0})"},
         {"CalendarActiveRange", Default<CalendarActiveRange>(),
          R"({"id":null,"startTime":"0001-01-01T00:00:00","duration":0,"index":0})"},
         {"AbTestsData", Default<AbTestsData>(), R"({"tests":[],"version":0})"},

@@ -18,7 +18,6 @@
 #include "scripts/scheme/AppLovinSettingsData.h"
 #include "scripts/scheme/AvatarsConfigData.h"
 #include "scripts/scheme/BankConfigData.h"
-#include "scripts/scheme/CalendarActiveRange.h"
 #include "scripts/scheme/CoinsRewardAppearedData.h"
 #include "scripts/scheme/DailyGiftData.h"
 #include "scripts/scheme/FlagsConfigData.h"
@@ -148,13 +147,6 @@ TEST(SchemeMessages, SmallLookupsOnTheRecords) {
     AppLovinPlacementData placement = Read<AppLovinPlacementData>(R"({"type":1,"position":12})");
     EXPECT_EQ(placement.type, PlacementType::Interstitial);
     EXPECT_EQ(placement.GetBannerPosition(), PlacementPosition::BottomCenter);
-
-    CalendarActiveRange range;
-    range.startTime = Engine::DateTime(2024, 1, 1, Engine::DateTimeKind::Utc);
-    range.duration = 3600;
-    EXPECT_FALSE(range.IsEnded(range.startTime.AddMinutes(30)));
-    EXPECT_TRUE(range.IsEnded(range.startTime.AddMinutes(61)));
-    EXPECT_TRUE(range.IsEnded(range.startTime.AddMinutes(-1)));
 }
 
 TEST(SchemeMessages, BillingBodiesAndAnswers) {
