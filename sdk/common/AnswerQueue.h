@@ -1,10 +1,8 @@
 #pragma once
 // The answers a stand-in owes the game, delivered on the main thread in the Application phase of
-// a later frame, never inside the call that caused them. A worker thread may hand an answer over
-// too; it is delivered at the next frame.
+// a later frame, never inside the call that caused them.
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include "engine/base/Delegate.h"
@@ -22,11 +20,6 @@ public:
     // Main thread: run `answer` in the frame that is `frames` frames after the current one (at
     // least the next), and not before `seconds` of monotonic time have passed.
     void Post(const Engine::Action& answer, int frames = 1, double seconds = 0.0);
-    // Any thread: run `answer` on the main thread at the next frame. The queue must have been
-    // attached on the main thread first (Attach, or any Post).
-    void PostFromWorker(const Engine::Action& answer);
-    // Hooks the queue into the frame; a host reset unhooks it, and the next Post hooks it again.
-    void Attach();
 
     // Drops every answer not yet delivered.
     void Clear();
@@ -41,10 +34,10 @@ private:
         double dueSeconds = 0.0;
     };
 
+    // Hooks the queue into the frame; a host reset unhooks it, and the next Post hooks it again.
+    void Attach();
     void Deliver();
-    std::uint64_t Generation() const;
 
-    mutable std::mutex mutex_;
     std::vector<Pending> pending_;
     std::uint64_t generation_ = 0;  // moves on with every Clear
     Engine::Lifetime lifetime_;
