@@ -2,6 +2,7 @@
 // One test switched on remotely, with the rooms and platforms it reaches and a forced group.
 
 #include <cstdint>
+#include <string>
 
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"

@@ -17,6 +17,10 @@ struct AdsConfigData : VersionedConfig {
     std::optional<BannerConfigData> banner = BannerConfigData{};
     std::optional<InterstitialConfigData> interstitial = InterstitialConfigData{};
 
+    // The rules in force: a file that gives null for a block gets that block's defaults.
+    BannerConfigData GetBanner() const { return banner.value_or(BannerConfigData{}); }
+    InterstitialConfigData GetInterstitial() const { return interstitial.value_or(InterstitialConfigData{}); }
+
     bool operator==(const AdsConfigData&) const = default;
 
     VARDIX_JSON_RECORD(AdsConfigData, pauseAdDelay, banner, interstitial, version)

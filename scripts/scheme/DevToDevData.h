@@ -2,6 +2,7 @@
 // The analytics service's ids per platform; only its JSON form exists.
 
 #include <cstdint>
+#include <string>
 
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"

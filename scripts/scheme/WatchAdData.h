@@ -2,6 +2,7 @@
 // A level and items for watching an ad; only its JSON form exists.
 
 #include <cstdint>
+#include <string>
 
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"

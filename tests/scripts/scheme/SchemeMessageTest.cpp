@@ -63,7 +63,10 @@ TEST(SchemeMessages, PartialConfigurationFilesKeepTheirDefaults) {
     EXPECT_EQ(ads.pauseAdDelay, 120);
     EXPECT_EQ(ads.banner->minLevel, 3);
     EXPECT_EQ(ads.interstitial, (InterstitialConfigData{5, 30, 20}));
-    EXPECT_FALSE(Read<AdsConfigData>(R"({"banner":null})").banner.has_value());
+    AdsConfigData nullBlocks = Read<AdsConfigData>(R"({"banner":null,"interstitial":null})");
+    EXPECT_FALSE(nullBlocks.banner.has_value());
+    EXPECT_EQ(nullBlocks.GetBanner().minLevel, 3);
+    EXPECT_EQ(nullBlocks.GetInterstitial(), (InterstitialConfigData{15, 30, 20}));
 
     MarathonConfigData marathon = Read<MarathonConfigData>(R"({"disabled":true})");
     EXPECT_EQ(marathon.bucketSize, 100);
