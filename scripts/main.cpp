@@ -15,7 +15,16 @@
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Host.h"
 #include "engine/app/SdlBackend.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/os/DataFolder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/UISystem.h"
+#include "scripts/core/Application.h"
 
 namespace {
 
@@ -67,6 +76,16 @@ int main(int argc, char** argv) {
     }
     Engine::Host::SetBackend(backend.get());
     Engine::Host::SetTargetFrameRate(60);
+    Engine::UISystem::Install();
+    Engine::RenderSystem::Install(*backend);
+    if (arguments->headless)
+        Engine::AudioDevice::UseBackend(std::make_unique<Engine::NullAudioBackend>());
+    Engine::KeyValueStore::Open(Engine::DataFolder::Path() / "prefs.db");
+
+    // The main scene's long-lived objects.
+    Engine::GameObject* main = Engine::GameObject::Create("Application");
+    Engine::Scene::DontDestroyOnLoad(main);
+    main->AddComponent<Game::Application>();
 
     // The shot is asked for at the end of the last frame's render, so the frame is drawn and
     // the backend writes it just before presenting.
@@ -85,6 +104,7 @@ int main(int argc, char** argv) {
 
     bool screenshotFailed =
         arguments->screenshot && backend->LastScreenshotResult() != std::optional<bool>(true);
+    Engine::KeyValueStore::Close();
     Engine::Host::SetBackend(nullptr);
     Engine::Clock::SetSource(nullptr);
     return screenshotFailed ? 1 : 0;
