@@ -358,6 +358,19 @@ bool IsHex(std::string_view format) {
     return standard && (standard->letter == 'x' || standard->letter == 'X');
 }
 
+// Floats and doubles differ only in their shortest digits and the width of the general form.
+template <typename T>
+std::string FormatFloating(T value, std::string_view format, const NumberCulture& culture, int generalWidth) {
+    if (auto special = NonFinite(value))
+        return *special;
+    auto standard = ParseStandard(format);
+    bool general =
+        standard && (standard->letter == 'G' || standard->letter == 'g') && standard->precision <= 0;
+    if (format.empty() || format == "R" || format == "r" || general)
+        return General(Shortest(value), generalWidth, culture);
+    return FormatDecimal(FromDouble(value), format, culture, false, generalWidth);
+}
+
 }  // namespace
 
 const NumberCulture& NumberCulture::Invariant() {
@@ -374,15 +387,11 @@ std::string NumberFormat::ToText(std::uint64_t value) {
 }
 
 std::string NumberFormat::ToText(double value) {
-    if (auto special = NonFinite(value))
-        return *special;
-    return General(Shortest(value), 15, NumberCulture::Invariant());
+    return Format(value, {});
 }
 
 std::string NumberFormat::ToText(float value) {
-    if (auto special = NonFinite(value))
-        return *special;
-    return General(Shortest(value), 7, NumberCulture::Invariant());
+    return Format(value, {});
 }
 
 std::string NumberFormat::Format(std::int64_t value, std::string_view format, const NumberCulture& culture) {
@@ -404,27 +413,11 @@ std::string NumberFormat::Format(std::uint64_t value, std::string_view format, c
 }
 
 std::string NumberFormat::Format(double value, std::string_view format, const NumberCulture& culture) {
-    if (auto special = NonFinite(value))
-        return *special;
-    if (format.empty() || format == "R" || format == "r")
-        return ToText(value);
-    auto standard = ParseStandard(format);
-    if (standard && (standard->letter == 'G' || standard->letter == 'g') && standard->precision <= 0) {
-        return General(Shortest(value), 15, culture);
-    }
-    return FormatDecimal(FromDouble(value), format, culture, false, 15);
+    return FormatFloating(value, format, culture, 15);
 }
 
 std::string NumberFormat::Format(float value, std::string_view format, const NumberCulture& culture) {
-    if (auto special = NonFinite(value))
-        return *special;
-    if (format.empty() || format == "R" || format == "r")
-        return ToText(value);
-    auto standard = ParseStandard(format);
-    if (standard && (standard->letter == 'G' || standard->letter == 'g') && standard->precision <= 0) {
-        return General(Shortest(value), 7, culture);
-    }
-    return FormatDecimal(FromDouble(value), format, culture, false, 7);
+    return FormatFloating(value, format, culture, 7);
 }
 
 }  // namespace Engine
