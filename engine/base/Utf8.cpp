@@ -3,12 +3,10 @@
 #include <utf8proc.h>
 
 namespace Engine {
-namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-// Decodes one code point at `i` and advances past it.
-char32_t Next(std::string_view text, std::size_t& i) {
+char32_t Utf8::DecodeNext(std::string_view text, std::size_t& i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char lead = byte(i);
     int length = lead < 0x80           ? 1
@@ -36,12 +34,14 @@ char32_t Next(std::string_view text, std::size_t& i) {
     return cp;
 }
 
+namespace {
+
 template <typename Map>
 std::string MapCodePoints(std::string_view text, Map map) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();)
-        out += Utf8::Encode(map(Next(text, i)));
+        out += Utf8::Encode(map(Utf8::DecodeNext(text, i)));
     return out;
 }
 
@@ -51,7 +51,7 @@ std::u32string Utf8::Decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();)
-        out.push_back(Next(text, i));
+        out.push_back(DecodeNext(text, i));
     return out;
 }
 
@@ -89,7 +89,7 @@ std::u16string Utf8::ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        char32_t cp = Next(text, i);
+        char32_t cp = DecodeNext(text, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -119,7 +119,7 @@ std::string Utf8::FromUtf16(std::u16string_view text) {
 std::size_t Utf8::Utf16Length(std::string_view text) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size();)
-        length += Next(text, i) >= 0x10000 ? 2 : 1;
+        length += DecodeNext(text, i) >= 0x10000 ? 2 : 1;
     return length;
 }
 

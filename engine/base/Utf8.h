@@ -13,6 +13,8 @@ class Utf8 {
 public:
     // Malformed bytes decode to U+FFFD.
     static std::u32string Decode(std::string_view text);
+    // The code point at byte `i`, advancing `i` past it (one byte for a malformed sequence).
+    static char32_t DecodeNext(std::string_view text, std::size_t& i);
     static std::string Encode(std::u32string_view text);
     static std::string Encode(char32_t codePoint);
     static std::u16string ToUtf16(std::string_view text);
