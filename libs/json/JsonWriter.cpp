@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace VardixGames::Json {
 
@@ -34,6 +36,53 @@ void AppendNumber(std::string& out, T value, char quote = 0) {
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
+// The shortest digits that read back to the value, laid out as JavaScript prints numbers: plain
+// digits for magnitudes from 1e-6 up to 1e21 (100000, 0.000001), exponent form beyond (1e+21, 1e-7).
+template <typename T>
+void AppendShortest(std::string& out, T value) {
+    if (value == 0) {
+        out += '0';  // also for -0
+        return;
+    }
+    char buffer[40];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    if (text.front() == '-') {
+        out += '-';
+        text.remove_prefix(1);
+    }
+    std::size_t e = text.find('e');
+    std::string digits(text.substr(0, e));
+    if (digits.size() > 1) {
+        digits.erase(1, 1);  // the point after the first digit
+    }
+    int exponent = 0;
+    std::string_view power = text.substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
+    int k = static_cast<int>(digits.size());
+    int n = exponent + 1;  // the point stands after n digits
+    if (k <= n && n <= 21) {
+        out += digits;
+        out.append(static_cast<std::size_t>(n - k), '0');
+    } else if (0 < n && n <= 21) {
+        out.append(digits, 0, static_cast<std::size_t>(n));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(n));
+    } else if (-6 < n && n <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-n), '0');
+        out += digits;
+    } else {
+        out += digits[0];
+        if (k > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += n - 1 >= 0 ? "e+" : "e-";
+        out += std::to_string(std::abs(n - 1));
+    }
+}
+
 }  // namespace
 
 void JsonWriter::Integer(std::int64_t value) {
@@ -49,7 +98,7 @@ void JsonWriter::Float(float value) {
         Null();
         return;
     }
-    AppendNumber(out_, value);
+    AppendShortest(out_, value);
 }
 
 void JsonWriter::Double(double value) {
@@ -57,7 +106,7 @@ void JsonWriter::Double(double value) {
         Null();
         return;
     }
-    AppendNumber(out_, value);
+    AppendShortest(out_, value);
 }
 
 namespace {

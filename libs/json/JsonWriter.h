@@ -1,7 +1,8 @@
 #pragma once
 // The compact JSON writer: appends tokens to one string with no whitespace. Numbers take their
-// shortest round-trip text (a float32 1.15 is "1.15", 10.0 is "10"); strings escape only the quote,
-// the backslash and control characters and keep every other UTF-8 byte as it is.
+// shortest round-trip digits (a float32 1.15 is "1.15", 10.0 is "10", 1e5 is "100000", 1e21 is
+// "1e+21"); strings escape only the quote, the backslash and control characters and keep every
+// other UTF-8 byte as it is.
 
 #include <cstdint>
 #include <string>

@@ -120,6 +120,11 @@ TEST(JsonCodec, FloatsTakeTheirShortestForm) {
         EXPECT_EQ(JsonUtils::GetJsonString(c.value), c.text);
         EXPECT_EQ(JsonUtils::FromJsonString<float>(c.text), c.value);
     }
+    for (double value : {0.1, 1700000000000.0, 1e21, 5e-324, 1.7976931348623157e308, 2.5e-7, 123456.789}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(JsonUtils::FromJsonString<double>(JsonUtils::GetJsonString(value)), value);
+    }
+    EXPECT_EQ(JsonUtils::GetJsonString(1700000000000.0), "1700000000000");
 }
 
 TEST(JsonCodec, ReadingKeepsDefaultsSkipsUnknownKeysAndTakesTheLastDuplicate) {
