@@ -49,10 +49,9 @@ std::int64_t ReadInteger(JsonValue value, std::string_view type, std::int64_t mi
             if (!IsWhole(number)) {
                 throw JsonError("expected an integer for " + std::string(type) + ", got a fraction");
             }
-            // Both bounds are compared in double; 2^63 itself is out of range for int64.
-            if (number < static_cast<double>(min) ||
-                number >= -static_cast<double>(std::numeric_limits<std::int64_t>::min()) ||
-                number > static_cast<double>(max)) {
+            // Outside [-2^63, 2^63) the conversion itself would be undefined.
+            constexpr double kTwoTo63 = 9223372036854775808.0;
+            if (number < -kTwoTo63 || number >= kTwoTo63) {
                 ThrowRange(type, value);
             }
             auto integer = static_cast<std::int64_t>(number);
