@@ -1,0 +1,21 @@
+#include "libs/devices/DeviceBridge.h"
+
+#include "libs/devices/EngineDeviceBridge.h"
+
+namespace VardixGames::Devices {
+namespace {
+
+DeviceBridge* current = nullptr;
+
+}  // namespace
+
+DeviceBridge& DeviceBridge::Current() {
+    static EngineDeviceBridge engineBridge;
+    return current ? *current : engineBridge;
+}
+
+void DeviceBridge::SetCurrent(DeviceBridge* bridge) {
+    current = bridge;
+}
+
+}  // namespace VardixGames::Devices
