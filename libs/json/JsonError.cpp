@@ -10,34 +10,45 @@ void JsonError::AddMember(std::string_view record, std::string_view member) {
     if (member_.empty()) {
         member_.append(record).append(".").append(member);
     }
-    path_.insert(0, std::string(".").append(member));
+    std::string segment(".");
+    segment.append(member);
+    segments_.push_back(std::move(segment));
     Rebuild();
 }
 
 void JsonError::AddIndex(std::size_t index) {
-    path_.insert(0, "[" + std::to_string(index) + "]");
+    std::string segment("[");
+    segment.append(std::to_string(index)).append("]");
+    segments_.push_back(std::move(segment));
     Rebuild();
 }
 
 void JsonError::AddKey(std::string_view key) {
-    path_.insert(0, std::string("[\"").append(key).append("\"]"));
+    std::string segment("[\"");
+    segment.append(key).append("\"]");
+    segments_.push_back(std::move(segment));
     Rebuild();
 }
 
 void JsonError::SetRoot(std::string_view type) {
-    path_.insert(0, type);
+    segments_.emplace_back(type);
     Rebuild();
 }
 
 void JsonError::Rebuild() {
-    message_ = "JSON error";
+    // Segments were added innermost first.
+    path_.clear();
+    for (auto segment = segments_.rbegin(); segment != segments_.rend(); ++segment) {
+        path_.append(*segment);
+    }
+    message_.assign("JSON error");
     if (!member_.empty()) {
-        message_ += " in " + member_;
+        message_.append(" in ").append(member_);
     }
     if (!path_.empty()) {
-        message_ += " (at " + path_ + ")";
+        message_.append(" (at ").append(path_).append(")");
     }
-    message_ += ": " + reason_;
+    message_.append(": ").append(reason_);
 }
 
 }  // namespace VardixGames::Json

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VardixGames::Json {
 
@@ -31,6 +32,7 @@ private:
 
     std::string reason_;
     std::string member_;
+    std::vector<std::string> segments_;
     std::string path_;
     std::string message_;
 };
