@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/app/Host.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -98,6 +101,10 @@ struct PressCase {
     int taps;
     int longTaps;
 };
+
+void PrintTo(const PressCase& press, std::ostream* out) {
+    *out << press.name;
+}
 
 class LongTapPressTest : public TapTest, public ::testing::WithParamInterface<PressCase> {};
 
