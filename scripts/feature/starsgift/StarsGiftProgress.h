@@ -1,0 +1,16 @@
+#pragma once
+// The stars gift's profile module (store key "StarsGift"); the stars gift drives it.
+
+#include <string>
+
+#include "scripts/profile/ProfileModule.h"
+#include "scripts/scheme/ProfileStarsGiftData.h"
+
+namespace Game {
+
+class StarsGiftProgress : public ProfileModule<Scheme::ProfileStarsGiftData> {
+public:
+    std::string GetModuleName() const override { return "StarsGift"; }
+};
+
+}  // namespace Game

@@ -1,0 +1,95 @@
+#include "scripts/profile/Profile.h"
+
+#include "engine/app/Clock.h"
+
+namespace Game {
+
+namespace {
+// The modules exist from the first use of the profile on, with no records.
+const bool modulesCreated = [] {
+    Profile::Unload();
+    return true;
+}();
+}  // namespace
+
+void Profile::CreateModules() {
+    progress = std::make_unique<ProfileProgress>();
+    levels = std::make_unique<LevelsProgress>();
+    items = std::make_unique<ProfileItems>();
+    settings = std::make_unique<ProfileSettings>();
+    starsGiftProgress = std::make_unique<StarsGiftProgress>();
+    dailyGift = std::make_unique<DailyGiftProgress>();
+    tutorialProgress = std::make_unique<TutorialProgress>();
+    payments = std::make_unique<ProfilePayments>();
+    stats = std::make_unique<ProfileStats>();
+    tests = std::make_unique<ProfileTests>();
+    piggyBank = std::make_unique<ProfilePiggyBank>();
+    wheel = std::make_unique<ProfileWheel>();
+    events = std::make_unique<ProfileEvents>();
+    marathon = std::make_unique<ProfileMarathon>();
+}
+
+void Profile::LoadSettings() {
+    settings->LoadLocal();
+    settings->GetLanguage();
+    if (settings->WasCreatedOnLoad()) {
+        settings->data->firstLaunchTimeUtc = Engine::Clock::UtcNow();
+        settings->SetDirty();
+    }
+}
+
+void Profile::LoadLocal() {
+    progress->LoadLocal();
+    levels->LoadLocal();
+    items->LoadLocal();
+    starsGiftProgress->LoadLocal();
+    dailyGift->LoadLocal();
+    tutorialProgress->LoadLocal();
+    payments->LoadLocal();
+    stats->LoadLocal();
+    tests->LoadLocal();
+    piggyBank->LoadLocal();
+    wheel->LoadLocal();
+    events->LoadLocal();
+    marathon->LoadLocal();
+    stats->Init();
+}
+
+void Profile::Reset() {
+    CreateModules();
+    progress->CreateEmpty();
+    levels->CreateEmpty();
+    items->CreateEmpty();
+    settings->CreateEmpty();
+    starsGiftProgress->CreateEmpty();
+    dailyGift->CreateEmpty();
+    tutorialProgress->CreateEmpty();
+    payments->CreateEmpty();
+    stats->CreateEmpty();
+    tests->CreateEmpty();
+    piggyBank->CreateEmpty();
+    wheel->CreateEmpty();
+    events->CreateEmpty();
+    marathon->CreateEmpty();
+}
+
+void Profile::PerformActions(const std::vector<std::string>* actions) {
+    if (!actions) {
+        return;
+    }
+    for (const std::string& action : *actions) {
+        PerformAction(action);
+    }
+}
+
+void Profile::PerformAction(const std::string& actionName) {
+    if (actionName == "removeAds") {
+        settings->RemoveAds();
+    }
+}
+
+void Profile::Unload() {
+    CreateModules();
+}
+
+}  // namespace Game

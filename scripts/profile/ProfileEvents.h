@@ -1,0 +1,31 @@
+#pragma once
+// The game clock and the calendar's saved state (module "events"). The game clock is UTC now
+// plus a shift testers can set; every feature that counts time reads it, and so does the calendar.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "libs/calendar/CalendarActiveRange.h"
+#include "scripts/profile/ProfileModule.h"
+#include "scripts/scheme/ProfileEventsData.h"
+
+namespace Game {
+
+class ProfileEvents : public ProfileModule<Scheme::ProfileEventsData> {
+public:
+    std::string GetModuleName() const override { return "events"; }
+
+    // UTC now plus the stored shift; needs the loaded record.
+    Engine::DateTime GetTime() const;
+
+    // Starts the calendar on the game clock with the configured events and the saved occurrences.
+    void InitCalendar();
+    // The calendar's check of its occurrences; the list is always empty.
+    std::vector<std::string> CheckEvents(bool stopElapsed = true);
+
+private:
+    void WhenCalendarChanged(Scheme::CalendarActiveRange range);
+};
+
+}  // namespace Game

@@ -1,0 +1,22 @@
+#include "scripts/profile/ProfileQuarantine.h"
+
+#include "engine/app/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace Game {
+
+std::string ProfileQuarantine::KeyFor(std::string_view moduleName) {
+    return std::string(moduleName) + ".unreadable." + Engine::Clock::UtcNow().ToIsoString();
+}
+
+void ProfileQuarantine::KeepAside(std::string_view moduleName, std::string_view reason) {
+    const std::string key = KeyFor(moduleName);
+    Engine::KeyValueStore::SetString(key, Engine::KeyValueStore::GetString(moduleName));
+    Engine::KeyValueStore::Save();
+    // The text itself may hold personal data; only where it went is logged.
+    Engine::Log::Error("Profile " + std::string(moduleName) + " could not be read (" + std::string(reason) +
+                       "); its text is kept under " + key + " and an empty record replaces it");
+}
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+#pragma once
+// Where a stored profile record that cannot be read goes before the empty record replaces it: its
+// text is copied to a key of its own, named after the module and the time, and the loss is logged.
+
+#include <string>
+#include <string_view>
+
+namespace Game {
+
+class ProfileQuarantine {
+public:
+    ProfileQuarantine() = delete;
+
+    // "<module>.unreadable.<UTC time in ISO form>".
+    static std::string KeyFor(std::string_view moduleName);
+
+    // Copies the text stored under the module's key aside and writes it to disk at once.
+    static void KeepAside(std::string_view moduleName, std::string_view reason);
+};
+
+}  // namespace Game

@@ -1,0 +1,153 @@
+#include "scripts/profile/ProfileSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "engine/app/SystemInfo.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "scripts/ads/AppLovin.h"
+
+namespace Game {
+
+namespace {
+// Languages of countries where Russian serves better than English.
+constexpr std::array<std::string_view, 13> russianSpeaking{"by", "uz", "kk", "ka", "az", "lt", "lv",
+                                                           "ro", "ky", "tg", "hy", "tk", "et"};
+
+// The system's ISO 639-1 code in the form the game's language table uses ("by" for Belarusian).
+std::string DeviceLanguageCode() {
+    std::string code = Engine::SystemInfo::Current().languageCode;
+    return code == "be" ? "by" : code;
+}
+}  // namespace
+
+std::string ProfileSettings::SelectDefaultLanguage(std::string_view deviceCode) {
+    std::string choice(deviceCode);
+    if (std::find(russianSpeaking.begin(), russianSpeaking.end(), deviceCode) != russianSpeaking.end()) {
+        choice = "ru";
+    }
+    return IsAvailable(choice) ? choice : "en";
+}
+
+bool ProfileSettings::IsAvailable(const std::optional<std::string>& code) {
+    return code && std::find(availableLangs.begin(), availableLangs.end(), *code) != availableLangs.end();
+}
+
+std::string ProfileSettings::GetLanguage() {
+    if (!IsAvailable(data->language)) {
+        data->language = SelectDefaultLanguage(DeviceLanguageCode());
+        SetDirty();
+    }
+    return *data->language;
+}
+
+void ProfileSettings::ChangeLanguage(const std::string& languageCode) {
+    if (!IsAvailable(languageCode)) {
+        Engine::Log::Error("Language not supported: " + languageCode);
+        return;
+    }
+    data->language = languageCode;
+    SetDirty();
+}
+
+std::string ProfileSettings::GetServerLanguage() {
+    const std::string language = GetLanguage();
+    if (language == "en") {
+        return "eng";
+    }
+    if (language == "ru") {
+        return "rus";
+    }
+    throw std::invalid_argument("Language not supported");
+}
+
+bool ProfileSettings::IsRuGeo() const {
+    return data->country == "ru";
+}
+
+void ProfileSettings::ToggleMusic() {
+    data->music = !data->music;
+    SetDirty();
+    UpdateAdsMuted();
+}
+
+void ProfileSettings::ToggleSound() {
+    data->sound = !data->sound;
+    SetDirty();
+    UpdateAdsMuted();
+}
+
+void ProfileSettings::ToggleTaptic() {
+    data->taptic = !data->taptic;
+    SetDirty();
+}
+
+void ProfileSettings::ToggleDebug() {
+    data->debug = !data->debug;
+    SetDirty();
+    Engine::Log::Message(std::string("toggle debug to ") + (data->debug ? "True" : "False"));
+    onToggleDebug.Fire();
+}
+
+void ProfileSettings::ToggleAds() {
+    data->adsDisabled = !data->adsDisabled;
+    AppLovin::SetDisabled(data->adsDisabled);
+    SetDirty();
+    onAdsChanged.Fire();
+}
+
+void ProfileSettings::RemoveAds() {
+    if (data->adsDisabled) {
+        return;
+    }
+    data->adsDisabled = true;
+    AppLovin::SetDisabled(true);
+    SetDirty();
+    onAdsChanged.Fire();
+}
+
+void ProfileSettings::ToggleInstantReward() {
+    data->instantReward = !data->instantReward;
+    SetDirty();
+}
+
+void ProfileSettings::SetCountry(const std::optional<std::string>& country) {
+    if (!country) {
+        return;
+    }
+    data->country = Engine::Utf8::ToLower(*country);
+    SetDirty();
+}
+
+void ProfileSettings::SetFirebaseToken(const std::optional<std::string>& token) {
+    if (data->firebaseToken == token) {
+        return;
+    }
+    data->firebaseToken = token;
+    SetDirty();
+}
+
+void ProfileSettings::SetName(const std::optional<std::string>& name) {
+    data->nickname = name;
+    onNicknameChanged.Fire();
+    SetDirty();
+}
+
+void ProfileSettings::SetAvatar(const std::optional<std::string>& avatar) {
+    data->avatar = avatar;
+    onAvatarChanged.Fire();
+    SetDirty();
+}
+
+void ProfileSettings::SetEmail(const std::optional<std::string>& email) {
+    data->email = email;
+    SetDirty();
+}
+
+void ProfileSettings::UpdateAdsMuted() const {
+    AppLovin::SetMuted(!data->music && !data->sound);
+}
+
+}  // namespace Game
