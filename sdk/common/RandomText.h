@@ -1,5 +1,6 @@
 #pragma once
-// Unpredictable identifiers for the stand-ins' tokens and order ids, from OpenSSL's generator.
+// Unpredictable identifiers for the stand-ins' tokens and order ids, from the engine's secure
+// random source.
 
 #include <cstddef>
 #include <string>
@@ -10,7 +11,7 @@ class RandomText {
 public:
     // Lower-case hexadecimal text of that many random bytes.
     static std::string Hex(std::size_t byteCount);
-    // That many random decimal digits.
+    // That many random decimal digits, each equally likely.
     static std::string Digits(std::size_t count);
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "sdk/store/PlatformStore.h"
 #include "sdk/store/ReceiptSigner.h"
@@ -254,7 +255,8 @@ TEST_F(SimulatedStoreTest, ReceiptsAreSignedWithThisRunsKey) {
     EXPECT_EQ(purchase["productId"], "no_ads");
     EXPECT_EQ(purchase["packageName"], "com.example.words");
     EXPECT_EQ(purchase["purchaseToken"], product.transactionId);
-    EXPECT_TRUE(purchase["orderId"].get<std::string>().starts_with("GPA."));
+    EXPECT_TRUE(std::regex_match(purchase["orderId"].get<std::string>(),
+                                 std::regex(R"(GPA\.\d{4}-\d{4}-\d{4}-\d{5})")));
     EXPECT_GE(purchase["purchaseTime"].get<std::int64_t>(), 1704067200000);  // the virtual clock's start
     EXPECT_LT(purchase["purchaseTime"].get<std::int64_t>(), 1704067201000);
 
