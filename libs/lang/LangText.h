@@ -1,6 +1,6 @@
 #pragma once
 // Shows a localized key in the text component beside it, and shows it again whenever the
-// language changes. Usual use: Set("#key").Add("count", 3).Render().
+// language changes. Usual use: Set("#default_ok_btn").Add("count", 3).Render().
 
 #include <optional>
 #include <string>
