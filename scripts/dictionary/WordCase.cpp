@@ -1,0 +1,45 @@
+#include "scripts/dictionary/WordCase.h"
+
+#include "engine/base/Utf8.h"
+
+namespace Game {
+
+namespace {
+
+char16_t InPlane(char32_t mapped, char16_t unit) {
+    return mapped <= 0xFFFF ? static_cast<char16_t>(mapped) : unit;
+}
+
+}  // namespace
+
+char16_t WordCase::Upper(char16_t unit) {
+    if (unit < 0x80) {
+        return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit;
+    }
+    return InPlane(Engine::Utf8::ToUpper(static_cast<char32_t>(unit)), unit);
+}
+
+char16_t WordCase::Lower(char16_t unit) {
+    if (unit < 0x80) {
+        return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
+    }
+    return InPlane(Engine::Utf8::ToLower(static_cast<char32_t>(unit)), unit);
+}
+
+std::u16string WordCase::Upper(std::u16string_view text) {
+    std::u16string result(text);
+    for (char16_t& unit : result) {
+        unit = Upper(unit);
+    }
+    return result;
+}
+
+std::u16string WordCase::Lower(std::u16string_view text) {
+    std::u16string result(text);
+    for (char16_t& unit : result) {
+        unit = Lower(unit);
+    }
+    return result;
+}
+
+}  // namespace Game

@@ -1,0 +1,342 @@
+#include "scripts/dictionary/WordList.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <functional>
+
+#include "engine/base/Utf8.h"
+#include "scripts/dictionary/WordCase.h"
+
+namespace Game {
+
+namespace {
+
+// Longer words (none in a playable list) are matched by walking their length's words.
+constexpr std::size_t MaxIndexedLength = 32;
+
+std::uint64_t LetterBit(std::uint16_t letter) {
+    return std::uint64_t{1} << std::min<std::uint16_t>(letter, 63);
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool MatchesPattern(std::u16string_view pattern, std::u16string_view word) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != u'*' && pattern[i] != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+WordList::WordList(const std::vector<std::string>& words) {
+    textStart_.reserve(words.size() + 1);
+    for (const std::string& word : words) {
+        Append(word, Engine::Utf8::ToUtf16(word));
+    }
+    RemoveRepeats();
+    BuildIndexes();
+}
+
+WordList WordList::FromText(std::string_view text) {
+    WordList list;
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    list.textStart_.reserve(lines + 1);
+    list.unitStart_.reserve(lines + 1);
+    list.text_.reserve(text.size());
+    list.units_.reserve(text.size());
+    std::u16string units;
+    std::string upper;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (end != std::string_view::npos && line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        start = end == std::string_view::npos ? text.size() : end + 1;
+        if (line.empty()) {
+            continue;
+        }
+        if (IsAscii(line)) {
+            upper.assign(line);
+            units.resize(line.size());
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                units[i] = WordCase::Upper(static_cast<char16_t>(line[i]));
+                upper[i] = static_cast<char>(units[i]);
+            }
+        } else {
+            units = WordCase::Upper(Engine::Utf8::ToUtf16(line));
+            upper = Engine::Utf8::FromUtf16(units);
+        }
+        list.Append(upper, units);
+    }
+    list.RemoveRepeats();
+    list.BuildIndexes();
+    return list;
+}
+
+std::vector<std::string> WordList::Words() const {
+    std::vector<std::string> words;
+    words.reserve(Size());
+    for (std::size_t i = 0; i < Size(); ++i) {
+        words.emplace_back(At(i));
+    }
+    return words;
+}
+
+void WordList::Append(std::string_view word, std::u16string_view units) {
+    text_.append(word);
+    textStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+    units_.append(units);
+    unitStart_.push_back(static_cast<std::uint32_t>(units_.size()));
+}
+
+std::size_t WordList::FindSlot(std::string_view word, std::size_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash);
+    std::size_t slot = (hash >> 32 ^ hash) & mask;
+    while (slots_[slot].entry != 0 && (slots_[slot].hash != tag || At(slots_[slot].entry - 1) != word)) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+bool WordList::FillSlots() {
+    const std::size_t size = Size();
+    slots_.assign(std::bit_ceil(std::max<std::size_t>(16, size * 2)), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    std::vector<std::size_t> hashes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        hashes[i] = std::hash<std::string_view>{}(At(i));
+    }
+    // The table is larger than the caches: the slot of a word a few places ahead is fetched
+    // while this one is placed.
+    constexpr std::size_t Ahead = 8;
+    bool repeats = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i + Ahead < size) {
+            __builtin_prefetch(&slots_[(hashes[i + Ahead] >> 32 ^ hashes[i + Ahead]) & mask]);
+        }
+        Slot& slot = slots_[FindSlot(At(i), hashes[i])];
+        if (slot.entry != 0) {
+            repeats = true;
+            continue;
+        }
+        slot = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(hashes[i])};
+    }
+    return !repeats;
+}
+
+void WordList::RemoveRepeats() {
+    if (FillSlots()) {
+        return;
+    }
+    // Keep the words the table holds, which are the first of each repeat, then index again.
+    WordList all = std::move(*this);
+    *this = WordList();
+    std::vector<bool> kept(all.Size(), false);
+    for (const Slot& slot : all.slots_) {
+        if (slot.entry != 0) {
+            kept[slot.entry - 1] = true;
+        }
+    }
+    for (std::size_t i = 0; i < all.Size(); ++i) {
+        if (kept[i]) {
+            Append(all.At(i), all.Units(i));
+        }
+    }
+    FillSlots();
+}
+
+void WordList::BuildIndexes() {
+    const std::size_t size = Size();
+    folded_.resize(units_.size());
+    masks_.reserve(size);
+    // Per word, the count of each folded letter, gathered in `seen` and cleared after the word.
+    std::vector<std::uint32_t> seen;
+    std::vector<std::uint16_t> order;
+    std::vector<std::uint16_t> foldedOfExact;
+    for (std::size_t i = 0; i < size; ++i) {
+        std::u16string_view units = Units(i);
+        if (byLength_.size() <= units.size()) {
+            byLength_.resize(units.size() + 1);
+        }
+        byLength_[units.size()].push_back(static_cast<std::uint32_t>(i));
+
+        order.clear();
+        for (char16_t unit : units) {
+            std::uint16_t exact = exactUnits_.Add(unit);
+            if (exact == foldedOfExact.size()) {
+                foldedOfExact.push_back(foldedUnits_.Add(WordCase::Lower(unit)));
+            }
+            std::uint16_t letter = foldedOfExact[exact];
+            if (letter >= seen.size()) {
+                seen.resize(letter + 1u, 0);
+            }
+            if (seen[letter]++ == 0) {
+                order.push_back(letter);
+            }
+        }
+        std::uint64_t mask = 0;
+        std::uint16_t* out = folded_.data() + unitStart_[i];
+        for (std::uint16_t letter : order) {
+            out = std::fill_n(out, seen[letter], letter);
+            mask |= LetterBit(letter);
+            seen[letter] = 0;
+        }
+        masks_.push_back(mask);
+    }
+    positionBits_.resize(byLength_.size());
+    for (std::size_t length = 1; length < byLength_.size() && length <= MaxIndexedLength; ++length) {
+        BuildPositionBits(length);
+    }
+}
+
+void WordList::BuildPositionBits(std::size_t length) {
+    const std::vector<std::uint32_t>& bucket = byLength_[length];
+    const std::size_t letters = exactUnits_.Size();
+    PositionBits& table = positionBits_[length];
+    table.chunks = (bucket.size() + 63) / 64;
+    table.offsets.assign(length * letters, PositionBits::NoBits);
+    std::uint32_t used = 0;
+    for (std::uint32_t index : bucket) {
+        std::u16string_view units = Units(index);
+        for (std::size_t position = 0; position < length; ++position) {
+            std::uint32_t& offset = table.offsets[position * letters + exactUnits_.Find(units[position])];
+            if (offset == PositionBits::NoBits) {
+                offset = used;
+                used += static_cast<std::uint32_t>(table.chunks);
+            }
+        }
+    }
+    table.bits.assign(used, 0);
+    for (std::size_t place = 0; place < bucket.size(); ++place) {
+        std::u16string_view units = Units(bucket[place]);
+        for (std::size_t position = 0; position < length; ++position) {
+            std::uint32_t offset = table.offsets[position * letters + exactUnits_.Find(units[position])];
+            table.bits[offset + place / 64] |= std::uint64_t{1} << (place % 64);
+        }
+    }
+}
+
+std::optional<std::size_t> WordList::IndexOf(std::string_view word) const {
+    if (slots_.empty()) {
+        return std::nullopt;
+    }
+    std::uint32_t entry = slots_[FindSlot(word, std::hash<std::string_view>{}(word))].entry;
+    if (entry == 0) {
+        return std::nullopt;
+    }
+    return entry - 1;
+}
+
+const std::vector<std::uint32_t>& WordList::OfLength(std::size_t length) const {
+    static const std::vector<std::uint32_t> none;
+    return length < byLength_.size() ? byLength_[length] : none;
+}
+
+std::optional<std::size_t> WordList::FindPattern(std::u16string_view pattern) const {
+    const std::size_t length = pattern.size();
+    const std::vector<std::uint32_t>& bucket = OfLength(length);
+    if (bucket.empty()) {
+        return std::nullopt;
+    }
+    if (length > MaxIndexedLength) {
+        for (std::uint32_t index : bucket) {
+            if (MatchesPattern(pattern, Units(index))) {
+                return index;
+            }
+        }
+        return std::nullopt;
+    }
+    const PositionBits& table = positionBits_[length];
+    const std::size_t letters = exactUnits_.Size();
+    std::array<const std::uint64_t*, MaxIndexedLength> rows;
+    std::size_t rowCount = 0;
+    for (std::size_t position = 0; position < length; ++position) {
+        if (pattern[position] == u'*') {
+            continue;
+        }
+        std::uint16_t letter = exactUnits_.Find(pattern[position]);
+        if (letter == UnitIndex::None) {
+            return std::nullopt;
+        }
+        std::uint32_t offset = table.offsets[position * letters + letter];
+        if (offset == PositionBits::NoBits) {
+            return std::nullopt;
+        }
+        rows[rowCount++] = table.bits.data() + offset;
+    }
+    if (rowCount == 0) {
+        return bucket.front();
+    }
+    for (std::size_t chunk = 0; chunk < table.chunks; ++chunk) {
+        std::uint64_t match = rows[0][chunk];
+        for (std::size_t row = 1; row < rowCount && match != 0; ++row) {
+            match &= rows[row][chunk];
+        }
+        if (match != 0) {
+            return bucket[chunk * 64 + static_cast<std::size_t>(std::countr_zero(match))];
+        }
+    }
+    return std::nullopt;
+}
+
+WordList::Rack WordList::MakeRack(std::u16string_view letters) const {
+    Rack rack;
+    rack.counts_.assign(foldedUnits_.Size(), 0);
+    rack.length_ = static_cast<std::int64_t>(letters.size());
+    for (char16_t unit : letters) {
+        char16_t lower = WordCase::Lower(unit);
+        if (lower == u'*') {
+            ++rack.stars_;
+            continue;
+        }
+        std::uint16_t letter = foldedUnits_.Find(lower);
+        if (letter != UnitIndex::None) {
+            ++rack.counts_[letter];
+            rack.mask_ |= LetterBit(letter);
+        }
+    }
+    return rack;
+}
+
+bool WordList::CanMake(const Rack& rack, std::size_t index, std::int32_t remainderLimit) const {
+    const std::int64_t wordLength = unitStart_[index + 1] - unitStart_[index];
+    if (remainderLimit + rack.length_ < wordLength || rack.length_ == 0) {
+        return false;
+    }
+    // The step-by-step removal never gains unmatched letters nor loses allowance, so its answer
+    // is the final comparison: the letters the word misses against the allowance.
+    const std::int64_t allowance = remainderLimit + rack.stars_;
+    if (allowance < 0 || std::popcount(masks_[index] & ~rack.mask_) > allowance) {
+        return false;
+    }
+    std::int64_t missing = 0;
+    const std::uint16_t* letter = folded_.data() + unitStart_[index];
+    const std::uint16_t* end = folded_.data() + unitStart_[index + 1];
+    while (letter != end) {
+        const std::uint16_t* run = letter;
+        while (run != end && *run == *letter) {
+            ++run;
+        }
+        const std::int64_t need = run - letter;
+        const std::int64_t have = rack.counts_[*letter];
+        if (need > have) {
+            missing += need - have;
+            if (missing > allowance) {
+                return false;
+            }
+        }
+        letter = run;
+    }
+    return true;
+}
+
+}  // namespace Game

@@ -1,0 +1,104 @@
+#pragma once
+// One word list in file order, with the indexes that make the word searches fast while keeping
+// their exact answers: a hash from word to place, the places of the words of each length in
+// order, a letter-count vector per word and, per length, one bit set per position and letter.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripts/dictionary/UnitIndex.h"
+
+namespace Game {
+
+class WordList {
+public:
+    // The letters a search builds from, counted once for many words of this list.
+    class Rack {
+    public:
+        std::int64_t Length() const { return length_; }
+        std::int64_t Stars() const { return stars_; }
+
+    private:
+        friend class WordList;
+        std::vector<std::uint32_t> counts_;
+        std::uint64_t mask_ = 0;
+        std::int64_t length_ = 0;
+        std::int64_t stars_ = 0;
+    };
+
+    WordList() = default;
+    // The words as given; a word given twice is kept at its first place.
+    explicit WordList(const std::vector<std::string>& words);
+    // A word file: lines end with "\r\n" or "\n", empty lines are skipped, every other line is
+    // upper-cased and kept as it is otherwise; a repeated word is kept at its first place.
+    static WordList FromText(std::string_view text);
+
+    std::size_t Size() const { return textStart_.size() - 1; }
+    bool Empty() const { return Size() == 0; }
+    // A copy of the words, in order.
+    std::vector<std::string> Words() const;
+    std::string_view At(std::size_t index) const {
+        return std::string_view(text_).substr(textStart_[index], textStart_[index + 1] - textStart_[index]);
+    }
+    // The word in UTF-16 units, the unit in which the word rules count lengths and positions.
+    std::u16string_view Units(std::size_t index) const {
+        return std::u16string_view(units_).substr(unitStart_[index],
+                                                  unitStart_[index + 1] - unitStart_[index]);
+    }
+
+    std::optional<std::size_t> IndexOf(std::string_view word) const;
+    bool Contains(std::string_view word) const { return IndexOf(word).has_value(); }
+    // The places of the words `length` units long, in list order.
+    const std::vector<std::uint32_t>& OfLength(std::size_t length) const;
+    std::size_t MaxLength() const { return byLength_.empty() ? 0 : byLength_.size() - 1; }
+
+    // The first word, in list order, of the pattern's length whose every unit equals the
+    // pattern's unit at that position, "*" in the pattern matching any unit (case-sensitive).
+    std::optional<std::size_t> FindPattern(std::u16string_view pattern) const;
+
+    Rack MakeRack(std::u16string_view letters) const;
+    // Whether the word at `index` can be built from the rack's letters in any order, with up to
+    // `remainderLimit` letters missing and each "*" standing for one missing letter (case ignored).
+    bool CanMake(const Rack& rack, std::size_t index, std::int32_t remainderLimit) const;
+
+private:
+    // For the words of one length: bits[offsets[position * letters + letter] + chunk], a word's
+    // bit at its place among the words of that length; offsets of absent pairs are NoBits.
+    struct PositionBits {
+        static constexpr std::uint32_t NoBits = 0xFFFFFFFF;
+        std::size_t chunks = 0;
+        std::vector<std::uint32_t> offsets;
+        std::vector<std::uint64_t> bits;
+    };
+
+    void Append(std::string_view word, std::u16string_view units);
+    // Fills the hash table; false when some word repeats an earlier one.
+    bool FillSlots();
+    void RemoveRepeats();
+    void BuildIndexes();
+    void BuildPositionBits(std::size_t length);
+    std::size_t FindSlot(std::string_view word, std::size_t hash) const;
+
+    std::string text_;
+    std::vector<std::uint32_t> textStart_{0};
+    std::u16string units_;
+    std::vector<std::uint32_t> unitStart_{0};
+    struct Slot {
+        std::uint32_t entry = 0;  // index + 1, 0 when free
+        std::uint32_t hash = 0;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::vector<std::uint32_t>> byLength_;
+    UnitIndex exactUnits_;
+    UnitIndex foldedUnits_;
+    // Per word, at the places of its units: its folded letters, repeats of a letter side by side.
+    std::vector<std::uint16_t> folded_;
+    std::vector<std::uint64_t> masks_;
+    std::vector<PositionBits> positionBits_;
+};
+
+}  // namespace Game
