@@ -1,0 +1,122 @@
+#pragma once
+// A fresh game for each profile test: its own store file, a virtual clock, empty schedulers and
+// buses, the profile unloaded and a known configuration and device.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Clock.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/storage/KeyValueStore.h"
+#include "libs/calendar/Calendar.h"
+#include "libs/core/DelayedCall.h"
+#include "libs/core/Stats.h"
+#include "libs/core/Ticker.h"
+#include "scripts/ads/AppLovin.h"
+#include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileConfig.h"
+#include "scripts/stats/VardixStats.h"
+
+namespace Game {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    ProfileTest() {
+        Engine::Clock::SetSource(&clock);
+        ResetStatics();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        std::filesystem::path folder = dataHome ? dataHome : std::filesystem::temp_directory_path().string();
+        std::filesystem::create_directories(folder);
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name) {
+            c = (c == '/') ? '_' : c;
+        }
+        storeFile = folder / (name + ".db");
+        std::filesystem::remove(storeFile);
+        EXPECT_TRUE(Engine::KeyValueStore::Open(storeFile));
+        Engine::KeyValueStore::DeleteAll();
+
+        config.startCoins = 100;
+        config.livesLimit = 5;
+        config.lifeRecoverySeconds = 1800;
+        piggyConfig.minLevel = 5;
+        piggyConfig.coinsPerLevel = 50;
+        piggyConfig.startCoins = 100;
+        piggyConfig.maxCoins = 500;
+        piggyConfig.buyFromCoins = 300;
+        ProfileConfig::SetProfile([this] { return &config; });
+        ProfileConfig::SetPiggyBank([this] { return &piggyConfig; });
+        ProfileConfig::SetCalendar([this] { return &calendarConfig; });
+        ProfileItems::isLevelPlaying = [this] { return levelPlaying; };
+
+        Engine::SystemInfo::Facts facts = Engine::SystemInfo::Current();
+        facts.languageCode = "en";
+        facts.version = "1.2.3";
+        Engine::SystemInfo::Set(facts);
+
+        VardixStats::onStats.Add(Engine::Delegate<void(const VardixStatEvent&)>(
+            [this](const VardixStatEvent& e) { vardixEvents.push_back(e.GetName()); }));
+    }
+
+    ~ProfileTest() override {
+        Engine::KeyValueStore::Close();
+        std::filesystem::remove(storeFile);
+        ResetStatics();
+        Engine::SystemInfo::Reset();
+        Engine::Clock::SetSource(nullptr);
+    }
+
+    // The start-up's two profile steps.
+    void LoadProfile() {
+        Profile::LoadSettings();
+        Profile::LoadLocal();
+    }
+
+    // One frame's delayed calls, after moving the clock on.
+    void Step(double seconds = 0.0) {
+        clock.Advance(seconds);
+        VardixGames::Core::DelayedCall::Tick();
+    }
+
+    // Simulates the next launch: the store file closed and reopened, the profile read again.
+    void Relaunch() {
+        Step();
+        Engine::KeyValueStore::Close();
+        Profile::Unload();
+        VardixGames::Core::DelayedCall::Reset();
+        ASSERT_TRUE(Engine::KeyValueStore::Open(storeFile));
+        LoadProfile();
+    }
+
+    static std::string Stored(const std::string& key) { return Engine::KeyValueStore::GetString(key); }
+
+    Engine::VirtualClock clock;
+    std::filesystem::path storeFile;
+    Scheme::ProfileData config;
+    Scheme::PiggyBankData piggyConfig;
+    Scheme::CalendarData calendarConfig;
+    bool levelPlaying = false;
+    std::vector<std::string> vardixEvents;
+
+private:
+    static void ResetStatics() {
+        VardixGames::Core::DelayedCall::Reset();
+        VardixGames::Core::Stats::Reset();
+        VardixGames::Core::Ticker::Reset();
+        QuorvelUI::Calendar::Calendar::Reset();
+        VardixStats::onStats.RemoveAll();
+        ProfileConfig::Reset();
+        ProfileItems::isLevelPlaying = {};
+        AppLovin::SetMuted(false);
+        AppLovin::SetDisabled(false);
+        Profile::Unload();
+    }
+};
+
+}  // namespace Game
