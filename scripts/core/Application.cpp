@@ -4,6 +4,7 @@
 #include "engine/app/Host.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Ticker.h"
 
@@ -48,6 +49,14 @@ void Application::OnApplicationQuit() {
 
 void Application::Quit() {
     Engine::Host::Quit();
+}
+
+void Application::DisableTouchInput() {
+    Engine::EventSystem::SetEnabled(false);
+}
+
+void Application::EnableTouchInput() {
+    Engine::EventSystem::SetEnabled(true);
 }
 
 }  // namespace Game

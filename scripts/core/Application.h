@@ -17,6 +17,9 @@ public:
     bool IsPaused() const { return isPaused_; }
 
     static void Quit();
+    // No tap reaches any control until input is enabled again (while an animation must not be cut).
+    static void DisableTouchInput();
+    static void EnableTouchInput();
 
     // The frame's part of the application: due delayed calls, then the frame time on the ticker.
     void FrameTick();
