@@ -21,7 +21,8 @@ public:
 
     // Builds the panel's object from its resource path on its canvas, then opens it. A shown
     // panel ignores a second show and its arguments. A template that cannot be made throws
-    // std::runtime_error and leaves the panel not shown and out of the stack.
+    // std::runtime_error (no canvas at all: std::logic_error) and leaves the panel not shown and
+    // out of the stack.
     static void Show(Panel& panel, ShowData data);
     static void Close(Panel& panel);
     // Takes the panel off the stack and destroys its object (the end of every close).
