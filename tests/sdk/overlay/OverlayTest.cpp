@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "sdk/overlay/AdPlaceholders.h"
 #include "sdk/overlay/PurchaseSheetPanel.h"
+#include "sdk/overlay/WindowOverlays.h"
 #include "sdk/store/SimulatedStore.h"
 #include "tests/engine/ui/support/UiFrameSetup.h"
 #include "tests/support/frame/FrameDriver.h"
@@ -142,6 +143,21 @@ TEST_F(OverlayTest, ThePurchaseSheetReportsThePlayersChoice) {
     Engine::KeyValueStore::DeleteAll();
     Engine::KeyValueStore::Close();
     fs::remove_all(dir);
+}
+
+TEST_F(OverlayTest, InstallingTheWindowOverlaysPutsTheSharedNetworksAdsOnScreen) {
+    Sdk::SimulatedAdNetwork& network = Sdk::SimulatedAdNetwork::Shared();
+    Sdk::WindowOverlays::Install();
+    network.Initialize({"i"});
+    frames.StepFrame();
+    network.LoadInterstitial("i");
+    frames.StepFrame();
+    network.ShowInterstitial("i", "pause");
+    frames.StepFrames(10);
+    EXPECT_NE(frames.Find("AdFullscreen"), nullptr);  // stays until closed
+    Sdk::WindowOverlays::Uninstall();
+    EXPECT_FALSE(Sdk::WindowOverlays::IsInstalled());
+    network.Reset();
 }
 
 }  // namespace
