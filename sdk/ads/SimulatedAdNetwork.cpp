@@ -263,7 +263,8 @@ void SimulatedAdNetwork::AnswerLoad(const std::string& adUnitId) {
         }
         if (bannerEvents_.loaded.IsAlive())
             bannerEvents_.loaded(adUnitId, InfoOf(adUnitId, format, unit.placement));
-        if (units_.at(adUnitId).visible)
+        auto loaded = units_.find(adUnitId);  // the listener may have reset the network
+        if (loaded != units_.end() && loaded->second.visible)
             ShowBannerImpression(adUnitId);
         return;
     }
