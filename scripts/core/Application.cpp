@@ -47,6 +47,11 @@ void Application::OnApplicationQuit() {
     Engine::KeyValueStore::Save();
 }
 
+SoundCfg& Application::snd() {
+    static SoundCfg silent;
+    return instance ? instance->sounds : silent;
+}
+
 void Application::Quit() {
     Engine::Host::Quit();
 }

@@ -4,12 +4,18 @@
 // key-value store to disk.
 
 #include "engine/scene/Component.h"
+#include "scripts/audio/SoundCfg.h"
 
 namespace Game {
 
 class Application : public Engine::Component {
 public:
     static Application* instance;
+
+    // The sound configuration; the scene that makes the application sets it.
+    SoundCfg sounds;
+    // The application's sounds; silent clips while there is no application object.
+    static SoundCfg& snd();
 
     ~Application() override;
 
