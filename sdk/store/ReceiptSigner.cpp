@@ -85,10 +85,6 @@ std::string ReceiptSigner::Sign(std::string_view data) {
     return Base64(signature);
 }
 
-bool ReceiptSigner::Verify(std::string_view data, std::string_view signatureBase64) {
-    return VerifyWith(RunKey(), data, signatureBase64);
-}
-
 bool ReceiptSigner::Verify(std::string_view data, std::string_view signatureBase64,
                            std::string_view publicKeyPem) {
     std::unique_ptr<BIO, BioFree> bio(

@@ -11,8 +11,7 @@ namespace Sdk {
 class ReceiptSigner {
 public:
     static std::string Sign(std::string_view data);
-    // Checks a signature against this run's key, or against a PEM public key.
-    static bool Verify(std::string_view data, std::string_view signatureBase64);
+    // Checks a signature against a PEM public key (the billing test server's side).
     static bool Verify(std::string_view data, std::string_view signatureBase64,
                        std::string_view publicKeyPem);
     static std::string PublicKeyPem();

@@ -30,7 +30,6 @@ public:
     static StoreCatalogue FromFile(const std::filesystem::path& file);
 
     std::optional<CatalogueEntry> Find(const std::string& productId) const;
-    const std::vector<CatalogueEntry>& Entries() const { return entries_; }
 
 private:
     std::vector<CatalogueEntry> entries_;

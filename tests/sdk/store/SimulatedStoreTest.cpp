@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -331,6 +332,29 @@ TEST_F(SimulatedStoreTest, TheGameReachesTheSharedStoreUnlessAnotherIsInstalled)
     Sdk::PlatformStore::Use(store.get());
     EXPECT_EQ(&Sdk::PlatformStore::Current(), store.get());
     Sdk::PlatformStore::Use(nullptr);
+}
+
+TEST_F(SimulatedStoreTest, TheCatalogueCanComeFromAFileNamedByTheSettings) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("wc-sdk-catalogue-" + std::to_string(getpid()) + ".json");
+    std::ofstream(file) << R"([{"id": "coins_100", "price": 1.5, "currency": "EUR"},
+                              {"id": "no_ads", "price": 3, "currency": "EUR", "available": false}])";
+    Sdk::StoreSettings settings = StoreTests::DevelopmentSettings();
+    settings.catalogueFile = file.string();
+    store->Configure(settings);
+    Start();
+    EXPECT_EQ(store->FindProduct("coins_100")->metadata.localizedPriceString, "1.50 EUR");
+    EXPECT_FALSE(store->FindProduct("no_ads")->availableToPurchase);
+
+    std::ofstream(file) << R"([{"id": "coins_100"}])";  // no price
+    TestSupport::LogCapture log;
+    store->Reset();
+    store->Configure(settings);
+    journal.clear();
+    Start();
+    EXPECT_THAT(journal, ElementsAre("init failed NoProductsAvailable"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot be read"));
+    std::filesystem::remove(file);
 }
 
 }  // namespace
