@@ -1,6 +1,7 @@
 #include "scripts/profile/Profile.h"
 
 #include "engine/app/Clock.h"
+#include "scripts/scheme/SchemeContext.h"
 
 namespace Game {
 
@@ -32,6 +33,9 @@ void Profile::CreateModules() {
 void Profile::LoadSettings() {
     settings->LoadLocal();
     settings->GetLanguage();
+    // The records' per-language lookups follow the settled language from here on.
+    Scheme::SchemeContext::SetLanguageSource(
+        [] { return settings->data ? settings->GetLanguage() : std::string("en"); });
     if (settings->WasCreatedOnLoad()) {
         settings->data->firstLaunchTimeUtc = Engine::Clock::UtcNow();
         settings->SetDirty();

@@ -11,7 +11,11 @@ std::string ProfileQuarantine::KeyFor(std::string_view moduleName) {
 }
 
 void ProfileQuarantine::KeepAside(std::string_view moduleName, std::string_view reason) {
-    const std::string key = KeyFor(moduleName);
+    // An earlier copy of the same moment is never overwritten.
+    std::string key = KeyFor(moduleName);
+    for (int n = 2; Engine::KeyValueStore::HasKey(key); ++n) {
+        key = KeyFor(moduleName) + "." + std::to_string(n);
+    }
     Engine::KeyValueStore::SetString(key, Engine::KeyValueStore::GetString(moduleName));
     Engine::KeyValueStore::Save();
     // The text itself may hold personal data; only where it went is logged.

@@ -11,7 +11,7 @@ class ProfileQuarantine {
 public:
     ProfileQuarantine() = delete;
 
-    // "<module>.unreadable.<UTC time in ISO form>".
+    // "<module>.unreadable.<UTC time in ISO form>"; a second copy of the same moment adds ".2".
     static std::string KeyFor(std::string_view moduleName);
 
     // Copies the text stored under the module's key aside and writes it to disk at once.

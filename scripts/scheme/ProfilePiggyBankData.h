@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "libs/json/JsonRecord.h"
 #include "scripts/scheme/PiggyBankData.h"
@@ -21,7 +22,8 @@ struct ProfilePiggyBankData {
     std::int32_t GetCoins(const PiggyBankData& config, std::int32_t currentLevel) const {
         const std::int64_t coins = std::int64_t{startCoins} + std::int64_t{config.coinsPerLevel} *
                                                                   (std::int64_t{currentLevel} - startLevel);
-        return static_cast<std::int32_t>(std::min<std::int64_t>(coins, config.maxCoins));
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(coins, std::numeric_limits<std::int32_t>::min(), config.maxCoins));
     }
     bool IsFull(const PiggyBankData& config, std::int32_t currentLevel) const {
         return GetCoins(config, currentLevel) == config.maxCoins;

@@ -147,6 +147,16 @@ TEST_F(ProfileTest, AnUnreadableRecordIsKeptAsideAndStartUpGoesOn) {
     EXPECT_EQ(Stored(key), cases[1].text);
 }
 
+TEST_F(ProfileTest, ASecondUnreadableCopyOfTheSameMomentDoesNotReplaceTheFirst) {
+    Engine::KeyValueStore::SetString("wheel", "[1]");
+    Profile::wheel->LoadLocal();
+    Engine::KeyValueStore::SetString("wheel", "[2]");
+    Profile::wheel->LoadLocal();
+    const std::string key = ProfileQuarantine::KeyFor("wheel");
+    EXPECT_EQ(Stored(key), "[1]");
+    EXPECT_EQ(Stored(key + ".2"), "[2]");
+}
+
 TEST_F(ProfileTest, ResetEmptiesEveryModuleAndDropsTheOldObjects) {
     LoadProfile();
     Profile::levels->CompleteLevel(10);

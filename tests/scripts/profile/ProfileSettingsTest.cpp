@@ -33,6 +33,14 @@ TEST_F(ProfileSettingsTest, ANewPlayersLanguageComesFromTheDevice) {
     }
 }
 
+TEST_F(ProfileSettingsTest, RecordLookupsFollowTheSettledLanguage) {
+    SetDeviceLanguage("ru");
+    Profile::LoadSettings();
+    EXPECT_EQ(Scheme::SchemeContext::Language(), "ru");
+    settings().ChangeLanguage("en");
+    EXPECT_EQ(Scheme::SchemeContext::Language(), "en");
+}
+
 TEST_F(ProfileSettingsTest, AStoredLanguageOutsideTheListIsRepairedAndSaved) {
     for (const char* stored : {R"({"language":"de"})", R"({"language":""})", R"({"language":null})"}) {
         Profile::Unload();

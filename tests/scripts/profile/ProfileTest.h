@@ -20,6 +20,7 @@
 #include "scripts/ads/AppLovin.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileConfig.h"
+#include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
 
 namespace Game {
@@ -112,6 +113,7 @@ private:
         QuorvelUI::Calendar::Calendar::Reset();
         VardixStats::onStats.RemoveAll();
         ProfileConfig::Reset();
+        Scheme::SchemeContext::Reset();
         ProfileItems::isLevelPlaying = {};
         AppLovin::SetMuted(false);
         AppLovin::SetDisabled(false);
