@@ -57,7 +57,9 @@ bool Files::WriteAtomic(const std::filesystem::path& file, std::string_view byte
     std::error_code error;
     std::filesystem::create_directories(folder, error);
 
-    std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name.append(file.filename().string()).append(".XXXXXX");
+    std::string temporary = (folder / name).string();
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(file, "temporary file");
