@@ -1,0 +1,234 @@
+#include "scripts/core/Cfg.h"
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/res/Resources.h"
+#include "libs/json/JsonError.h"
+#include "libs/json/JsonUtils.h"
+#include "scripts/scheme/SchemeContext.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view ConfigFolder = "Configs";
+
+struct Sources {
+    Cfg::ChapterSource chapters;
+    Cfg::LanguageSource levelEditorLanguage;
+};
+
+Sources& Current() {
+    static Sources sources;
+    return sources;
+}
+
+// The 26 keys in the order Init loads them, with whether an A/B group may replace the record.
+template <typename Visit>
+void ForEachKey(Visit&& visit) {
+    visit("level_random", Cfg::levelRandom, true);
+    visit("extra_deck", Cfg::extraDeck, true);
+    visit("profile", Cfg::profile, true);
+    visit("stars_gift", Cfg::starsGift, true);
+    visit("ads", Cfg::ads, true);
+    visit("daily_gift", Cfg::dailyGift, true);
+    visit("bank", Cfg::bank, true);
+    visit("stats", Cfg::stats, true);
+    visit("active_ab_tests", Cfg::activeAbTests, false);
+    visit("ab_tests", Cfg::abTests, false);
+    visit("flags", Cfg::flags, true);
+    visit("replacements", Cfg::replacements, true);
+    visit("all_goal_table", Cfg::allGoals, true);
+    visit("level_goals", Cfg::levelGoals, true);
+    visit("shuffle_card_config", Cfg::shuffleCardConfig, false);
+    visit("piggy_bank", Cfg::piggyBank, true);
+    visit("ads_offer", Cfg::adsOffer, true);
+    visit("coins_reward_appeared", Cfg::coinsRewardAppeared, true);
+    visit("wheel", Cfg::wheel, true);
+    visit("hint_service", Cfg::hintServiceData, true);
+    visit("triple_offer", Cfg::tripleOffer, true);
+    visit("starter_pack", Cfg::starterPack, true);
+    visit("marathon", Cfg::marathon, true);
+    visit("avatars", Cfg::avatars, true);
+    visit("calendar", Cfg::calendar, true);
+    visit("support", Cfg::support, true);
+}
+
+// "ru" gives "Ru"; an empty code stays empty and a one-character code is upper-cased whole.
+std::string FirstCharToUpper(std::string code) {
+    if (!code.empty() && code[0] >= 'a' && code[0] <= 'z') {
+        code[0] = static_cast<char>(code[0] - 'a' + 'A');
+    }
+    return code;
+}
+
+bool ShippedFileExists(const std::string& path) {
+    return Engine::Resources::Resolve(path, {".json", ".txt", ""}).has_value();
+}
+
+// Collects what is wrong with the shipped files while Init goes on loading the rest.
+class Problems {
+public:
+    void Add(std::string problem) {
+        Engine::Log::Error("[Cfg] " + problem);
+        problems_.push_back(std::move(problem));
+    }
+
+    void ThrowIfAny() const {
+        if (problems_.empty()) {
+            return;
+        }
+        std::string message = "[Cfg] The shipped configuration is broken:";
+        for (const std::string& problem : problems_) {
+            message.append("\n  ").append(problem);
+        }
+        throw std::runtime_error(message);
+    }
+
+private:
+    std::vector<std::string> problems_;
+};
+
+template <typename T>
+std::optional<T> LoadConfig(const std::string& key, Problems& problems) {
+    const std::string path = std::string(ConfigFolder) + "/" + key;
+    if (!ShippedFileExists(path)) {
+        problems.Add(path + ": the file is missing");
+    }
+    try {
+        return VardixGames::Json::JsonUtils::FromFirebaseOrConfig<T>(key, ConfigFolder);
+    } catch (const VardixGames::Json::JsonError& error) {
+        problems.Add(path + ": " + error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> LoadWordList(const std::string& folder, const char* name, Problems& problems) {
+    const std::string path = folder + name;
+    std::optional<std::string> text = Engine::Resources::TryLoadText(path);
+    if (!text) {
+        problems.Add(path + ": the file is missing");
+    }
+    return text;
+}
+
+void LoadDictionary(const std::string& lang, Problems& problems) {
+    Cfg::alphabet.reset();
+    Cfg::dictionary.reset();
+    if (!Cfg::IsPlainName(lang)) {
+        problems.Add("language code \"" + lang + "\" refused: it is no plain folder name");
+        return;
+    }
+    const std::string folder = std::string(ConfigFolder) + "/Dictionary/" + lang + "/";
+    try {
+        Cfg::alphabet = VardixGames::Json::JsonUtils::LoadResource<Scheme::AlphabetData>(folder + "alphabet");
+        if (!Cfg::alphabet) {
+            problems.Add(folder + "alphabet: the file is missing");
+        } else {
+            Cfg::alphabet->Init();
+        }
+    } catch (const std::runtime_error& error) {
+        Cfg::alphabet.reset();
+        problems.Add(folder + "alphabet: " + error.what());
+    }
+    std::optional<std::string> words = LoadWordList(folder, "dictionary", problems);
+    std::optional<std::string> deckWords = LoadWordList(folder, "deckDictionary", problems);
+    std::optional<std::string> commonWords = LoadWordList(folder, "commonDictionary", problems);
+    if (words) {
+        Cfg::dictionary.emplace(*words);
+        Cfg::dictionary->InitExtraDeckDictionary(deckWords.value_or(""));
+        Cfg::dictionary->InitCommonDictionary(commonWords.value_or(""));
+    }
+}
+
+void ReplaceLevels() {
+    if (!Cfg::replacements) {
+        Engine::Log::Error("[Cfg] No replacements record: the levels stay as loaded");
+        return;
+    }
+    const Cfg::ChapterSource& source = Current().chapters;
+    std::vector<Scheme::ChapterData>* chapters = source.IsAlive() ? source() : nullptr;
+    if (chapters) {
+        Cfg::replacements->ReplaceLevels(*chapters);
+    }
+}
+
+std::string Language(bool isLevelEditor) {
+    if (!isLevelEditor) {
+        return Scheme::SchemeContext::Language();
+    }
+    const Cfg::LanguageSource& source = Current().levelEditorLanguage;
+    return source.IsAlive() ? source() : std::string();
+}
+
+}  // namespace
+
+bool Cfg::IsPlainName(std::string_view name) {
+    if (name.empty()) {
+        return false;
+    }
+    for (char c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                     c == '-';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Cfg::Init(bool isLevelEditor) {
+    Problems problems;
+    LoadDictionary(FirstCharToUpper(Language(isLevelEditor)), problems);
+    ForEachKey([&problems]<typename T>(const char* key, std::optional<T>& field, bool) {
+        field = LoadConfig<T>(key, problems);
+        if constexpr (std::is_same_v<T, Scheme::LevelReplacementData>) {
+            ReplaceLevels();
+        }
+    });
+    problems.ThrowIfAny();
+}
+
+void Cfg::Replace(const std::string& src, const std::string& dst) {
+    if (src.empty() || dst.empty()) {
+        return;
+    }
+    if (!IsPlainName(dst)) {
+        Engine::Log::Error("[Cfg] Replace " + src + " refused: \"" + dst +
+                           "\" is no plain configuration name");
+        return;
+    }
+    bool done = false;
+    ForEachKey([&]<typename T>(const char* key, std::optional<T>& field, bool replaceable) {
+        if (done || !replaceable || src != key) {
+            return;
+        }
+        done = true;
+        try {
+            if (std::optional<T> record =
+                    VardixGames::Json::JsonUtils::FromFirebaseOrConfig<T>(dst, ConfigFolder)) {
+                field = std::move(record);
+            }
+        } catch (const VardixGames::Json::JsonError& error) {
+            Engine::Log::Error("[Cfg] Replace " + src + " with " + dst + ": " + error.what());
+        }
+    });
+}
+
+void Cfg::SetChapterSource(ChapterSource source) {
+    Current().chapters = std::move(source);
+}
+
+void Cfg::SetLevelEditorLanguageSource(LanguageSource source) {
+    Current().levelEditorLanguage = std::move(source);
+}
+
+void Cfg::Reset() {
+    Current() = Sources{};
+    alphabet.reset();
+    dictionary.reset();
+    ForEachKey([]<typename T>(const char*, std::optional<T>& field, bool) { field.reset(); });
+}
+
+}  // namespace Game
