@@ -21,7 +21,7 @@ std::filesystem::path HomeFolder() {
 }  // namespace
 
 std::filesystem::path DataFolder::Path() {
-    // The base directory specification says relative values are to be ignored.
+    // The XDG base directory rules say relative values are to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     std::filesystem::path base =
         xdg && *xdg == '/' ? std::filesystem::path(xdg) : HomeFolder() / ".local" / "share";

@@ -168,7 +168,7 @@ DateTime TimeRange::GetStartTime(DateTime now) const {
 }
 
 // One unit before the candidate: a year when the month is fixed, else a month when the day is,
-// else an hour for an hourly spec, else a day. The day is the spec's own, clamped to the month it
+// else an hour for an hourly spec, else a day. The day is the repeat spec's own, clamped to the month it
 // lands in, so "31" steps from 30 April back to 31 March.
 DateTime TimeRange::StepBack(DateTime candidate, int y, int m, int d) const {
     if (month >= 0) {

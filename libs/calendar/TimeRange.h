@@ -29,7 +29,7 @@ public:
     int dayOfWeek = -1;
     int duration = 0;
 
-    // The spec is split at ":", " " and "/": two parts are "HH:MM", three "ddd HH:MM", six
+    // A repeat spec is split at ":", " " and "/": two parts are "HH:MM", three "ddd HH:MM", six
     // "dd MMM * yyyy HH:MM" (the third part is not read). Other counts and out-of-range fields
     // make the range invalid; it then never runs and Error() says why.
     TimeRange(std::string_view spec, int durationSeconds);

@@ -132,7 +132,7 @@ TEST(TimeRangeTest, LatestStartAcrossDaysMonthEndsLeapYearsAndYearEnds) {
         {"25 dec * * 10:00", kDay, Utc(2024, 5, 12), Utc(2023, 12, 25, 10, 0), false},
         {"1 jan * * 00:00", kDay, Utc(2024, 1, 1), Utc(2024, 1, 1), true},
         {"1 jan * * 00:00", kDay, Utc(2023, 12, 31, 23, 59), Utc(2023, 1, 1), false},
-        // monthly day 31: a short month takes its last day; the step back keeps the spec's day
+        // monthly day 31: a short month takes its last day; the step back keeps the repeat spec's day
         {"31 * * * 00:00", kDay, Utc(2024, 5, 10), Utc(2024, 4, 30), false},
         {"31 * * * 00:00", kDay, Utc(2024, 4, 10), Utc(2024, 3, 31), false},
         {"31 * * * 00:00", kDay, Utc(2024, 4, 30, 12, 0), Utc(2024, 4, 30), true},
