@@ -7,7 +7,9 @@
 #include "engine/app/SystemInfo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
+#include "libs/lang/Lang.h"
 #include "scripts/ads/AppLovin.h"
+#include "scripts/audio/SoundController.h"
 
 namespace Game {
 
@@ -50,6 +52,7 @@ void ProfileSettings::ChangeLanguage(const std::string& languageCode) {
     }
     data->language = languageCode;
     SetDirty();
+    VardixGames::Lang::Lang::LoadLanguage(languageCode);
 }
 
 std::string ProfileSettings::GetServerLanguage() {
@@ -70,12 +73,18 @@ bool ProfileSettings::IsRuGeo() const {
 void ProfileSettings::ToggleMusic() {
     data->music = !data->music;
     SetDirty();
+    if (VardixGames::UI::SoundController* sound = VardixGames::UI::SoundController::instance) {
+        sound->SetMusicMuted(!data->music);
+    }
     UpdateAdsMuted();
 }
 
 void ProfileSettings::ToggleSound() {
     data->sound = !data->sound;
     SetDirty();
+    if (VardixGames::UI::SoundController* sound = VardixGames::UI::SoundController::instance) {
+        sound->SetEffectsMuted(!data->sound);
+    }
     UpdateAdsMuted();
 }
 

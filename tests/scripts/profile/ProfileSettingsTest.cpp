@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "libs/lang/Lang.h"
+#include "scripts/audio/SoundController.h"
 #include "tests/scripts/profile/ProfileTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -65,16 +71,24 @@ TEST_F(ProfileSettingsTest, ANewRecordHasItsDefaultsAndARandomPlayerId) {
     EXPECT_NE(d.playerId, Scheme::ProfileSettingsData{}.playerId);
 }
 
-TEST_F(ProfileSettingsTest, TheAdsAudioIsMutedExactlyWhenMusicAndSoundAreOff) {
+TEST_F(ProfileSettingsTest, TheSwitchesMuteTheSoundAndTheAdsAudioWhenBothAreOff) {
+    Engine::Scene::Reset();
+    Engine::AudioDevice::UseBackend(std::make_unique<Engine::NullAudioBackend>());
+    auto* sound = Engine::GameObject::Create("Sound")->AddComponent<VardixGames::UI::SoundController>();
     Profile::LoadSettings();
     settings().ToggleSound();
+    EXPECT_TRUE(sound->effects.Mute());
     EXPECT_FALSE(AppLovin::IsMuted());
     settings().ToggleMusic();
+    EXPECT_TRUE(sound->music.Mute());
     EXPECT_TRUE(AppLovin::IsMuted());
     settings().ToggleMusic();
+    EXPECT_FALSE(sound->music.Mute());
     EXPECT_FALSE(AppLovin::IsMuted());
     EXPECT_TRUE(settings().data->music);
     EXPECT_FALSE(settings().data->sound);
+    Engine::Scene::Reset();
+    Engine::AudioDevice::Reset();
 }
 
 TEST_F(ProfileSettingsTest, RemovingAdsTwiceChangesAndSavesOnce) {
@@ -125,6 +139,7 @@ TEST_F(ProfileSettingsTest, LanguageChangesAcceptOnlyGameLanguages) {
     Profile::LoadSettings();
     settings().ChangeLanguage("ru");
     EXPECT_EQ(settings().GetServerLanguage(), "rus");
+    EXPECT_EQ(VardixGames::Lang::Lang::GetCode(), "ru");
     TestSupport::LogCapture log;
     settings().ChangeLanguage("de");
     EXPECT_EQ(settings().data->language, "ru");

@@ -17,6 +17,7 @@
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Stats.h"
 #include "libs/core/Ticker.h"
+#include "libs/lang/Lang.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileConfig.h"
@@ -114,6 +115,7 @@ private:
         VardixStats::onStats.RemoveAll();
         ProfileConfig::Reset();
         Scheme::SchemeContext::Reset();
+        VardixGames::Lang::Lang::Reset();
         ProfileItems::isLevelPlaying = {};
         AppLovin::SetMuted(false);
         AppLovin::SetDisabled(false);
