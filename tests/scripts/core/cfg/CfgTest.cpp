@@ -9,11 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/res/Resources.h"
+#include "libs/ab/FlagsData.h"
+#include "libs/json/JsonUtils.h"
 #include "libs/json/RemoteConfigSource.h"
+#include "scripts/scheme/AppLovinSettingsData.h"
 #include "scripts/scheme/SchemeContext.h"
+#include "scripts/scheme/StatsSchemeData.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -21,7 +26,18 @@ namespace {
 namespace fs = std::filesystem;
 using Game::Cfg;
 using TestSupport::LogCapture;
+using VardixGames::Json::JsonUtils;
 using VardixGames::Json::RemoteConfigSource;
+
+const char* const kKeys[] = {"level_random",   "extra_deck",   "profile",
+                             "stars_gift",     "ads",          "daily_gift",
+                             "bank",           "stats",        "active_ab_tests",
+                             "ab_tests",       "flags",        "replacements",
+                             "all_goal_table", "level_goals",  "shuffle_card_config",
+                             "piggy_bank",     "ads_offer",    "coins_reward_appeared",
+                             "wheel",          "hint_service", "triple_offer",
+                             "starter_pack",   "marathon",     "avatars",
+                             "calendar",       "support"};
 
 fs::path ShippedAssets() {
     const char* assets = std::getenv("WC_ASSETS");
@@ -96,9 +112,26 @@ TEST_F(CfgFixture, EveryShippedFileLoadsForEveryLanguage) {
             << language;
         EXPECT_GT(Cfg::profile->livesLimit, 0);
     }
-    // The files the built-in A/B groups name.
+    // The files the built-in A/B groups name, and the resource-only records.
+    LogCapture log;
     Cfg::Replace("replacements", "replacements_lock_card");
     Cfg::Replace("profile", "profile_start_balance_new");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+    EXPECT_TRUE(JsonUtils::LoadResource<Scheme::AppLovinSettingsData>("Configs/applovin"));
+    EXPECT_TRUE(JsonUtils::LoadResource<Scheme::StatsSchemeData>("Configs/statScheme"));
+    EXPECT_NO_THROW(VardixGames::AB::FlagsData("Configs/FlagsSettings"));
+
+    // Nothing else is shipped that no test reads.
+    std::set<std::string> read = {"applovin", "statScheme", "FlagsSettings", "replacements_lock_card",
+                                  "profile_start_balance_new"};
+    for (const char* key : kKeys) {
+        read.insert(key);
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(root_ / "Configs")) {
+        if (entry.is_regular_file()) {
+            EXPECT_TRUE(read.count(entry.path().stem().string())) << entry.path().filename();
+        }
+    }
 }
 
 TEST_F(CfgFixture, TheLanguageChoosesTheDictionaryFolder) {
