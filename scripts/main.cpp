@@ -24,6 +24,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UISystem.h"
+#include "scripts/audio/SoundCfg.h"
+#include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
 
 namespace {
@@ -85,7 +87,8 @@ int main(int argc, char** argv) {
     // The main scene's long-lived objects.
     Engine::GameObject* main = Engine::GameObject::Create("Application");
     Engine::Scene::DontDestroyOnLoad(main);
-    main->AddComponent<Game::Application>();
+    main->AddComponent<Game::Application>()->sounds = Game::SoundCfg::Load();
+    main->AddComponent<VardixGames::UI::SoundController>();
 
     // The shot is asked for at the end of the last frame's render, so the frame is drawn and
     // the backend writes it just before presenting.
