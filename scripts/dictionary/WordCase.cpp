@@ -12,17 +12,11 @@ char16_t InPlane(char32_t mapped, char16_t unit) {
 
 }  // namespace
 
-char16_t WordCase::Upper(char16_t unit) {
-    if (unit < 0x80) {
-        return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit;
-    }
+char16_t WordCase::MapUpper(char16_t unit) {
     return InPlane(Engine::Utf8::ToUpper(static_cast<char32_t>(unit)), unit);
 }
 
-char16_t WordCase::Lower(char16_t unit) {
-    if (unit < 0x80) {
-        return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
-    }
+char16_t WordCase::MapLower(char16_t unit) {
     return InPlane(Engine::Utf8::ToLower(static_cast<char32_t>(unit)), unit);
 }
 

@@ -162,6 +162,8 @@ void WordList::BuildIndexes() {
     std::vector<std::uint32_t> seen;
     std::vector<std::uint16_t> order;
     std::vector<std::uint16_t> foldedOfExact;
+    // The exact letter of every unit, for the position bits.
+    std::vector<std::uint16_t> exactLetters(units_.size());
     for (std::size_t i = 0; i < size; ++i) {
         std::u16string_view units = Units(i);
         if (byLength_.size() <= units.size()) {
@@ -170,15 +172,15 @@ void WordList::BuildIndexes() {
         byLength_[units.size()].push_back(static_cast<std::uint32_t>(i));
 
         order.clear();
+        std::uint16_t* exactOut = exactLetters.data() + unitStart_[i];
         for (char16_t unit : units) {
             std::uint16_t exact = exactUnits_.Add(unit);
+            *exactOut++ = exact;
             if (exact == foldedOfExact.size()) {
                 foldedOfExact.push_back(foldedUnits_.Add(WordCase::Lower(unit)));
+                seen.resize(foldedUnits_.Size(), 0);
             }
             std::uint16_t letter = foldedOfExact[exact];
-            if (letter >= seen.size()) {
-                seen.resize(letter + 1u, 0);
-            }
             if (seen[letter]++ == 0) {
                 order.push_back(letter);
             }
@@ -194,11 +196,11 @@ void WordList::BuildIndexes() {
     }
     positionBits_.resize(byLength_.size());
     for (std::size_t length = 1; length < byLength_.size() && length <= MaxIndexedLength; ++length) {
-        BuildPositionBits(length);
+        BuildPositionBits(length, exactLetters);
     }
 }
 
-void WordList::BuildPositionBits(std::size_t length) {
+void WordList::BuildPositionBits(std::size_t length, const std::vector<std::uint16_t>& exactLetters) {
     const std::vector<std::uint32_t>& bucket = byLength_[length];
     const std::size_t letters = exactUnits_.Size();
     PositionBits& table = positionBits_[length];
@@ -206,9 +208,9 @@ void WordList::BuildPositionBits(std::size_t length) {
     table.offsets.assign(length * letters, PositionBits::NoBits);
     std::uint32_t used = 0;
     for (std::uint32_t index : bucket) {
-        std::u16string_view units = Units(index);
+        const std::uint16_t* word = exactLetters.data() + unitStart_[index];
         for (std::size_t position = 0; position < length; ++position) {
-            std::uint32_t& offset = table.offsets[position * letters + exactUnits_.Find(units[position])];
+            std::uint32_t& offset = table.offsets[position * letters + word[position]];
             if (offset == PositionBits::NoBits) {
                 offset = used;
                 used += static_cast<std::uint32_t>(table.chunks);
@@ -217,9 +219,9 @@ void WordList::BuildPositionBits(std::size_t length) {
     }
     table.bits.assign(used, 0);
     for (std::size_t place = 0; place < bucket.size(); ++place) {
-        std::u16string_view units = Units(bucket[place]);
+        const std::uint16_t* word = exactLetters.data() + unitStart_[bucket[place]];
         for (std::size_t position = 0; position < length; ++position) {
-            std::uint32_t offset = table.offsets[position * letters + exactUnits_.Find(units[position])];
+            std::uint32_t offset = table.offsets[position * letters + word[position]];
             table.bits[offset + place / 64] |= std::uint64_t{1} << (place % 64);
         }
     }

@@ -80,7 +80,7 @@ private:
     bool FillSlots();
     void RemoveRepeats();
     void BuildIndexes();
-    void BuildPositionBits(std::size_t length);
+    void BuildPositionBits(std::size_t length, const std::vector<std::uint16_t>& exactLetters);
     std::size_t FindSlot(std::string_view word, std::size_t hash) const;
 
     std::string text_;
