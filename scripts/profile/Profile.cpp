@@ -1,13 +1,16 @@
 #include "scripts/profile/Profile.h"
 
 #include "engine/app/Clock.h"
+#include "scripts/core/Cfg.h"
 #include "scripts/scheme/SchemeContext.h"
 
 namespace Game {
 
 namespace {
-// The modules exist from the first use of the profile on, with no records.
+// The modules exist from the first use of the profile on, with no records; a new stock starts
+// from the loaded "profile" configuration.
 const bool modulesCreated = [] {
+    Scheme::ProfileItemsData::config = [] { return Cfg::profile ? &*Cfg::profile : nullptr; };
     Profile::Unload();
     return true;
 }();

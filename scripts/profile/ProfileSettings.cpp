@@ -10,6 +10,7 @@
 #include "libs/lang/Lang.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/audio/SoundController.h"
+#include "scripts/core/Cfg.h"
 
 namespace Game {
 
@@ -52,6 +53,7 @@ void ProfileSettings::ChangeLanguage(const std::string& languageCode) {
     }
     data->language = languageCode;
     SetDirty();
+    Cfg::Init(false);
     VardixGames::Lang::Lang::LoadLanguage(languageCode);
 }
 

@@ -26,8 +26,8 @@ public:
 
     // The stored language, settled first (and saved) when it is not one of availableLangs.
     std::string GetLanguage();
-    // Stores a supported code, saves it and loads its texts; an unsupported one is refused with an
-    // error line.
+    // Stores a supported code, saves it, reloads the configuration and loads its texts; an
+    // unsupported one is refused with an error line.
     void ChangeLanguage(const std::string& languageCode);
     // "eng" or "rus"; std::invalid_argument "Language not supported" otherwise.
     std::string GetServerLanguage();

@@ -15,7 +15,8 @@
 namespace Scheme {
 
 struct ProfileItemsData {
-    // The loaded "profile" configuration, which a new stock starts from; the profile installs it.
+    // The loaded "profile" configuration, which a new stock starts from; the profile installs the
+    // source, and without one a new stock is empty.
     using ConfigSource = Engine::Delegate<const ProfileData*()>;
     static inline ConfigSource config;
 

@@ -13,7 +13,7 @@ using VardixGames::Json::JsonUtils;
 class ProfileEventsTest : public ProfileTest {
 protected:
     ProfileEventsTest() {
-        calendarConfig = *JsonUtils::FromJsonString<Scheme::CalendarData>(
+        Cfg::calendar = JsonUtils::FromJsonString<Scheme::CalendarData>(
             R"({"forceStop":["daily"],"events":[{"id":"daily","type":"gift",)"
             R"("ranges":[{"start":"@installDay","every":"1d","duration":"2h"}]}]})");
     }

@@ -175,12 +175,12 @@ TEST_F(ProfileItemsTest, VisibleLivesIncludeTheLifeOfTheRunningLevel) {
 TEST_F(ProfileItemsTest, AZeroPeriodOrAHugeGapNeitherDividesByZeroNorOverflows) {
     SetLives(1);
     items().data->lifeRecoveryStart = Engine::DateTime(2, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc);
-    config.lifeRecoverySeconds = 0;
+    Cfg::profile->lifeRecoverySeconds = 0;
     items().UpdateLives();
     EXPECT_EQ(Lives(), 1) << "a period of zero recovers nothing";
     EXPECT_TRUE(items().LifeRecoveryStarted());
 
-    config.lifeRecoverySeconds = 1;  // about 6e10 periods since year 2: more than an int holds
+    Cfg::profile->lifeRecoverySeconds = 1;  // about 6e10 periods since year 2: more than an int holds
     items().UpdateLives();
     EXPECT_EQ(Lives(), 5);
     EXPECT_FALSE(items().LifeRecoveryStarted());

@@ -140,6 +140,7 @@ TEST_F(ProfileSettingsTest, LanguageChangesAcceptOnlyGameLanguages) {
     settings().ChangeLanguage("ru");
     EXPECT_EQ(settings().GetServerLanguage(), "rus");
     EXPECT_EQ(VardixGames::Lang::Lang::GetCode(), "ru");
+    EXPECT_TRUE(Cfg::alphabet.has_value()) << "the configuration is reloaded for the language";
     TestSupport::LogCapture log;
     settings().ChangeLanguage("de");
     EXPECT_EQ(settings().data->language, "ru");

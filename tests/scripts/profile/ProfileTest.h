@@ -19,8 +19,8 @@
 #include "libs/core/Ticker.h"
 #include "libs/lang/Lang.h"
 #include "scripts/ads/AppLovin.h"
+#include "scripts/core/Cfg.h"
 #include "scripts/profile/Profile.h"
-#include "scripts/profile/ProfileConfig.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
 
@@ -44,17 +44,17 @@ protected:
         EXPECT_TRUE(Engine::KeyValueStore::Open(storeFile));
         Engine::KeyValueStore::DeleteAll();
 
-        config.startCoins = 100;
-        config.livesLimit = 5;
-        config.lifeRecoverySeconds = 1800;
-        piggyConfig.minLevel = 5;
-        piggyConfig.coinsPerLevel = 50;
-        piggyConfig.startCoins = 100;
-        piggyConfig.maxCoins = 500;
-        piggyConfig.buyFromCoins = 300;
-        ProfileConfig::SetProfile([this] { return &config; });
-        ProfileConfig::SetPiggyBank([this] { return &piggyConfig; });
-        ProfileConfig::SetCalendar([this] { return &calendarConfig; });
+        Scheme::ProfileData& profile = Cfg::profile.emplace();
+        profile.startCoins = 100;
+        profile.livesLimit = 5;
+        profile.lifeRecoverySeconds = 1800;
+        Scheme::PiggyBankData& piggy = Cfg::piggyBank.emplace();
+        piggy.minLevel = 5;
+        piggy.coinsPerLevel = 50;
+        piggy.startCoins = 100;
+        piggy.maxCoins = 500;
+        piggy.buyFromCoins = 300;
+        Cfg::calendar.emplace();
         ProfileItems::isLevelPlaying = [this] { return levelPlaying; };
 
         Engine::SystemInfo::Facts facts = Engine::SystemInfo::Current();
@@ -100,9 +100,6 @@ protected:
 
     Engine::VirtualClock clock;
     std::filesystem::path storeFile;
-    Scheme::ProfileData config;
-    Scheme::PiggyBankData piggyConfig;
-    Scheme::CalendarData calendarConfig;
     bool levelPlaying = false;
     std::vector<std::string> vardixEvents;
 
@@ -113,7 +110,7 @@ private:
         VardixGames::Core::Ticker::Reset();
         QuorvelUI::Calendar::Calendar::Reset();
         VardixStats::onStats.RemoveAll();
-        ProfileConfig::Reset();
+        Cfg::Reset();
         Scheme::SchemeContext::Reset();
         VardixGames::Lang::Lang::Reset();
         ProfileItems::isLevelPlaying = {};
