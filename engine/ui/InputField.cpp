@@ -5,6 +5,7 @@
 #include "engine/app/Clock.h"
 #include "engine/app/Input.h"
 #include "engine/app/InputEvent.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -15,37 +16,32 @@
 namespace Engine {
 namespace {
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // Byte offset of the n-th character (clamped to the end).
-std::size_t ByteOffset(const std::string& s, int characters) {
+std::size_t ByteOffset(std::string_view s, int characters) {
     std::size_t i = 0;
-    for (int n = 0; n < characters && i < s.size(); ++n) {
-        ++i;
-        while (i < s.size() && IsContinuation(s[i]))
-            ++i;
-    }
+    for (int n = 0; n < characters && i < s.size(); ++n)
+        Utf8::DecodeNext(s, i);
     return i;
 }
 
-int CharacterCount(const std::string& s) {
+int CharacterCount(std::string_view s) {
     int count = 0;
-    for (char c : s)
-        if (!IsContinuation(c))
-            ++count;
+    for (std::size_t i = 0; i < s.size(); ++count)
+        Utf8::DecodeNext(s, i);
     return count;
 }
 
-// Drops control characters and incomplete sequences a backend could pass on.
-std::string Printable(const std::string& typed) {
+// Drops control characters and malformed bytes a backend could pass on.
+std::string Printable(std::string_view typed) {
     std::string out;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(typed[i]);
-        if (c < 0x20 || c == 0x7F)
+    for (std::size_t i = 0; i < typed.size();) {
+        std::size_t start = i;
+        char32_t c = Utf8::DecodeNext(typed, i);
+        std::string_view bytes = typed.substr(start, i - start);
+        bool malformed = c == 0xFFFD && bytes != "\xEF\xBF\xBD";
+        if (c < 0x20 || c == 0x7F || malformed)
             continue;
-        out.push_back(typed[i]);
+        out.append(bytes);
     }
     return out;
 }

@@ -3,22 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Utf8.h"
 #include "engine/ui/Font.h"
 
 namespace Engine {
 namespace {
-
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80)
-        return 1;
-    if ((lead >> 5) == 0x6)
-        return 2;
-    if ((lead >> 4) == 0xE)
-        return 3;
-    if ((lead >> 3) == 0x1E)
-        return 4;
-    return 1;
-}
 
 class LineBreaker {
 public:
@@ -73,15 +62,16 @@ private:
         std::string piece;
         std::size_t i = 0;
         while (i < word.size()) {
-            std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
-            std::string candidate = piece + std::string(word.substr(i, n));
+            std::size_t start = i;
+            Utf8::DecodeNext(word, i);
+            std::string_view character = word.substr(start, i - start);
+            std::string candidate = piece + std::string(character);
             if (!piece.empty() && !Fits(candidate)) {
                 lines_.push_back(std::move(piece));
-                piece = std::string(word.substr(i, n));
+                piece = std::string(character);
             } else {
                 piece = std::move(candidate);
             }
-            i += n;
         }
         return piece;
     }

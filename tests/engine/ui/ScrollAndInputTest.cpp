@@ -80,6 +80,16 @@ TEST_F(InputFieldTest, EditsCyrillicByCharacters) {
     EXPECT_EQ(changes_, (std::vector<std::string>{"Жёлтый", "Жёлты", "ёлты", "ёылты"}));
 }
 
+TEST_F(InputFieldTest, TypedControlsAndBrokenBytesAreDropped) {
+    Frame({InputEvent::PointerDown({10, 10}), InputEvent::PointerUp({10, 10})});
+    // A tab, a lead byte cut short, a stray continuation byte; a real U+FFFD stays.
+    Frame({InputEvent::Text("a\t\xD0z\x80\xEF\xBF\xBDж")});
+    EXPECT_EQ(field_->GetText(), "az\xEF\xBF\xBDж");
+    EXPECT_EQ(field_->CaretPosition(), 4);
+    Frame({InputEvent::KeyDown(KeyCode::Backspace), InputEvent::KeyDown(KeyCode::Backspace)});
+    EXPECT_EQ(field_->GetText(), "az");
+}
+
 TEST_F(InputFieldTest, LimitAndFocusLoss) {
     field_->SetCharacterLimit(3);
     field_->SetText("абвгд");
