@@ -44,17 +44,25 @@ fs::path FindAssetsRoot() {
     return fs::path("assets");
 }
 
-// The file for a safe path, checked once more after symbolic links are followed.
-std::optional<fs::path> ExistingFile(const std::string& relative) {
+// Where a safe path leads once symbolic links are followed, if that is still inside the assets.
+std::optional<fs::path> InsideAssets(std::string_view relative) {
     std::error_code error;
     fs::path root = fs::weakly_canonical(Resources::AssetsRoot(), error);
     if (error)
         return std::nullopt;
-    fs::path file = fs::weakly_canonical(root / relative, error);
-    if (error || !fs::is_regular_file(file, error))
+    fs::path target = fs::weakly_canonical(root / relative, error);
+    if (error)
         return std::nullopt;
-    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    auto [rootEnd, targetAt] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
     if (rootEnd != root.end())
+        return std::nullopt;
+    return target;
+}
+
+std::optional<fs::path> ExistingFile(const std::string& relative) {
+    std::error_code error;
+    auto file = InsideAssets(relative);
+    if (!file || !fs::is_regular_file(*file, error))
         return std::nullopt;
     return file;
 }
@@ -149,14 +157,10 @@ std::vector<std::string> Resources::ListFolder(std::string_view folder) {
     if (!CheckPath(folder))
         return paths;
     std::error_code error;
-    fs::path root = fs::weakly_canonical(AssetsRoot(), error);
-    fs::path directory = fs::weakly_canonical(root / std::string(folder), error);
-    if (error || !fs::is_directory(directory, error))
+    auto directory = InsideAssets(folder);
+    if (!directory || !fs::is_directory(*directory, error))
         return paths;
-    auto [rootEnd, at] = std::mismatch(root.begin(), root.end(), directory.begin(), directory.end());
-    if (rootEnd != root.end())
-        return paths;
-    for (const auto& entry : fs::directory_iterator(directory, error))
+    for (const auto& entry : fs::directory_iterator(*directory, error))
         if (entry.is_regular_file(error))
             paths.push_back(std::string(folder) + "/" + entry.path().stem().string());
     std::sort(paths.begin(), paths.end());

@@ -80,6 +80,7 @@ TEST_F(ResourcesTest, PathsThatWouldLeaveTheAssetsFolderAreRefused) {
     EXPECT_FALSE(Resources::IsSafePath("a/../b"));
     EXPECT_TRUE(Resources::IsSafePath("Levels/En/chapter_1"));
     EXPECT_TRUE(Resources::ListFolder("..").empty());
+    EXPECT_TRUE(Resources::ListFolder("escape").empty());
 }
 
 TEST_F(ResourcesTest, FolderListingIsSortedAndWithoutExtensions) {
