@@ -1,24 +1,9 @@
 #include "engine/anim/TransformTweens.h"
 
-#include <cmath>
-
 #include "engine/anim/Tweens.h"
 
 namespace Engine {
 namespace {
-
-float Distance3(const Vector3& a, const Vector3& b) {
-    const Vector3 d = b - a;
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-}
-
-float Distance2(const Vector2& a, const Vector2& b) {
-    return (b - a).Length();
-}
-
-float Distance1(const float& a, const float& b) {
-    return std::fabs(b - a);
-}
 
 Tween Bind(Tween tween, RectTransform& transform) {
     tween.Node()->WatchTarget(transform.LifeWatch());
@@ -31,7 +16,7 @@ Tween TransformTweens::Scale(RectTransform& transform, Vector3 end, float durati
     RectTransform* t = &transform;
     return Bind(
         Tweens::To<Vector3>([t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
-                            end, duration, &Distance3),
+                            end, duration, &TweenDistance),
         transform);
 }
 
@@ -43,24 +28,24 @@ Tween TransformTweens::LocalMove(RectTransform& transform, Vector3 end, float du
     RectTransform* t = &transform;
     return Bind(
         Tweens::To<Vector3>([t] { return t->LocalPosition(); },
-                            [t](const Vector3& v) { t->SetLocalPosition(v); }, end, duration, &Distance3),
+                            [t](const Vector3& v) { t->SetLocalPosition(v); }, end, duration, &TweenDistance),
         transform);
 }
 
 Tween TransformTweens::AnchorPos(RectTransform& transform, Vector2 end, float duration) {
     RectTransform* t = &transform;
-    return Bind(
-        Tweens::To<Vector2>([t] { return t->AnchoredPosition(); },
-                            [t](const Vector2& v) { t->SetAnchoredPosition(v); }, end, duration, &Distance2),
-        transform);
+    return Bind(Tweens::To<Vector2>([t] { return t->AnchoredPosition(); },
+                                    [t](const Vector2& v) { t->SetAnchoredPosition(v); }, end, duration,
+                                    &TweenDistance),
+                transform);
 }
 
 Tween TransformTweens::RotateZ(RectTransform& transform, float degrees, float duration) {
     RectTransform* t = &transform;
-    return Bind(
-        Tweens::To<float>([t] { return t->LocalRotationZ(); },
-                          [t](const float& v) { t->SetLocalRotationZ(v); }, degrees, duration, &Distance1),
-        transform);
+    return Bind(Tweens::To<float>([t] { return t->LocalRotationZ(); },
+                                  [t](const float& v) { t->SetLocalRotationZ(v); }, degrees, duration,
+                                  &TweenDistance),
+                transform);
 }
 
 Tween TransformTweens::PunchScale(RectTransform& transform, Vector3 punch, float duration, int vibrato,

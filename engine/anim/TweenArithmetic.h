@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Vector3.h"
 #include "engine/ui/Color.h"
 
 namespace Engine {
@@ -30,5 +31,17 @@ struct TweenArithmetic<int> {
     static int Subtract(int a, int b) { return a - b; }
     static int Scale(int a, float s) { return static_cast<int>(std::nearbyint(static_cast<float>(a) * s)); }
 };
+
+// Straight-line distances between two values, for tweens that run at a speed.
+inline float TweenDistance(const float& a, const float& b) {
+    return std::fabs(b - a);
+}
+inline float TweenDistance(const Vector2& a, const Vector2& b) {
+    return (b - a).Length();
+}
+inline float TweenDistance(const Vector3& a, const Vector3& b) {
+    const Vector3 d = b - a;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
 
 }  // namespace Engine

@@ -28,10 +28,6 @@ void RunPhase() {
     Tweens::Update(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
 }
 
-float FloatDistance(const float& a, const float& b) {
-    return std::fabs(b - a);
-}
-
 // Nodes are walked by index and held by the list until the sweep: callbacks may add or kill.
 template <typename F>
 int ForEachOfTarget(const void* target, F&& action) {
@@ -58,7 +54,7 @@ Tween Tweens::To(std::function<float()> getter, std::function<void(float)> sette
                  float duration) {
     return To<float>(
         std::move(getter), [setter = std::move(setter)](const float& v) { setter(v); }, end, duration,
-        &FloatDistance);
+        &TweenDistance);
 }
 
 Sequence Tweens::NewSequence() {

@@ -1,18 +1,9 @@
 #include "engine/anim/UiTweens.h"
 
-#include <cmath>
-
 #include "engine/anim/Tweens.h"
 
 namespace Engine {
 namespace {
-
-float Distance1(const float& a, const float& b) {
-    return std::fabs(b - a);
-}
-float Distance2(const Vector2& a, const Vector2& b) {
-    return (b - a).Length();
-}
 
 // Floats through the tween's own getter and setter, watched and keyed by the widget.
 template <typename W, typename T>
@@ -29,14 +20,14 @@ Tween UiTweens::Fade(CanvasGroup& group, float alpha, float duration) {
     CanvasGroup* g = &group;
     return Widget<CanvasGroup, float>(
         group, [g] { return g->Alpha(); }, [g](const float& v) { g->SetAlpha(v); }, alpha, duration,
-        &Distance1);
+        &TweenDistance);
 }
 
 Tween UiTweens::Fade(Graphic& graphic, float alpha, float duration) {
     Graphic* g = &graphic;
     return Widget<Graphic, float>(
         graphic, [g] { return g->GetColor().a; },
-        [g](const float& v) { g->SetColor(g->GetColor().WithAlpha(v)); }, alpha, duration, &Distance1);
+        [g](const float& v) { g->SetColor(g->GetColor().WithAlpha(v)); }, alpha, duration, &TweenDistance);
 }
 
 Tween UiTweens::ToColor(Graphic& graphic, Color color, float duration) {
@@ -50,35 +41,35 @@ Tween UiTweens::FillAmount(Image& image, float amount, float duration) {
     Image* i = &image;
     return Widget<Image, float>(
         image, [i] { return i->FillAmount(); }, [i](const float& v) { i->SetFillAmount(v); }, amount,
-        duration, &Distance1);
+        duration, &TweenDistance);
 }
 
 Tween UiTweens::Value(Slider& slider, float value, float duration) {
     Slider* s = &slider;
     return Widget<Slider, float>(
         slider, [s] { return s->Value(); }, [s](const float& v) { s->SetValue(v); }, value, duration,
-        &Distance1);
+        &TweenDistance);
 }
 
 Tween UiTweens::NormalizedPosition(ScrollRect& scroll, Vector2 position, float duration) {
     ScrollRect* s = &scroll;
     return Widget<ScrollRect, Vector2>(
         scroll, [s] { return s->NormalizedPosition(); },
-        [s](const Vector2& v) { s->SetNormalizedPosition(v); }, position, duration, &Distance2);
+        [s](const Vector2& v) { s->SetNormalizedPosition(v); }, position, duration, &TweenDistance);
 }
 
 Tween UiTweens::VerticalNormalizedPosition(ScrollRect& scroll, float position, float duration) {
     ScrollRect* s = &scroll;
     return Widget<ScrollRect, float>(
         scroll, [s] { return s->VerticalNormalizedPosition(); },
-        [s](const float& v) { s->SetVerticalNormalizedPosition(v); }, position, duration, &Distance1);
+        [s](const float& v) { s->SetVerticalNormalizedPosition(v); }, position, duration, &TweenDistance);
 }
 
 Tween UiTweens::HorizontalNormalizedPosition(ScrollRect& scroll, float position, float duration) {
     ScrollRect* s = &scroll;
     return Widget<ScrollRect, float>(
         scroll, [s] { return s->HorizontalNormalizedPosition(); },
-        [s](const float& v) { s->SetHorizontalNormalizedPosition(v); }, position, duration, &Distance1);
+        [s](const float& v) { s->SetHorizontalNormalizedPosition(v); }, position, duration, &TweenDistance);
 }
 
 }  // namespace Engine
