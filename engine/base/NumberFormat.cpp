@@ -40,39 +40,33 @@ Decimal FromInteger(std::uint64_t magnitude, bool negative) {
     return d;
 }
 
-// The exact decimal expansion (to well past any digit a format shows) of a finite double.
-Decimal FromDouble(double value) {
+// The digits of to_chars' scientific form ("1.25e+03").
+Decimal FromScientific(std::string_view text, bool negative) {
     Decimal d;
-    d.negative = std::signbit(value);
-    std::vector<char> buffer(1200);
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                std::chars_format::scientific, 60);
-    std::string_view text(buffer.data(), result.ptr - buffer.data());
+    d.negative = negative;
     std::size_t e = text.find('e');
-    std::string mantissa(text.substr(0, e));
-    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
-    d.digits = mantissa;
+    d.digits = std::string(text.substr(0, e));
+    d.digits.erase(std::remove(d.digits.begin(), d.digits.end(), '.'), d.digits.end());
     d.scale = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
     TrimZeros(d);
     return d;
 }
 
+// The exact decimal expansion (to well past any digit a format shows) of a finite double.
+Decimal FromDouble(double value) {
+    std::array<char, 80> buffer{};  // "d." + 60 digits + "e+308"
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                std::chars_format::scientific, 60);
+    return FromScientific(std::string_view(buffer.data(), result.ptr - buffer.data()), std::signbit(value));
+}
+
 // The shortest digits that read back to the same value.
 template <typename T>
 Decimal Shortest(T value) {
-    Decimal d;
-    d.negative = std::signbit(value);
     std::array<char, 64> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                 std::chars_format::scientific);
-    std::string_view text(buffer.data(), result.ptr - buffer.data());
-    std::size_t e = text.find('e');
-    std::string mantissa(text.substr(0, e));
-    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
-    d.digits = mantissa;
-    d.scale = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
-    TrimZeros(d);
-    return d;
+    return FromScientific(std::string_view(buffer.data(), result.ptr - buffer.data()), std::signbit(value));
 }
 
 // Rounds to `decimals` digits after the point, midpoints away from zero.
