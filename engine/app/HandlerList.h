@@ -64,11 +64,6 @@ public:
             Compact();
     }
 
-    std::size_t Count() const {
-        return static_cast<std::size_t>(
-            std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
-    }
-
 private:
     struct Entry {
         Handler handler;

@@ -109,7 +109,7 @@ std::string SystemInfo::LanguageCodeOfLocale(const std::string& locale) {
             break;
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (code.size() < 2 || code.size() > 3 || code == "c" || code == "posix")
+    if (code.size() < 2 || code.size() > 3)  // also "C" and "POSIX"
         return "en";
     return code;
 }

@@ -23,10 +23,10 @@ Cache& TheCache() {
     return cache;
 }
 
-// Asked for every frame by some screens, so a missing one is logged only the first time.
 // The size of the emoji font's only bitmap strike.
 constexpr int kEmojiStrike = 109;
 
+// Asked for every frame by some screens, so a missing one is logged only the first time.
 void ReportMissing(const std::string& path) {
     if (TheCache().reported.insert(path).second)
         Log::Warning("Resource " + path + " not found!");
