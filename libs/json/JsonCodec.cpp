@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/base/Utf8.h"
+
 namespace VardixGames::Json::Detail {
 
 void ThrowKind(std::string_view expected, JsonValue value) {
@@ -100,20 +102,12 @@ char16_t ReadChar(JsonValue value) {
     if (text.empty()) {
         throw JsonError("expected a one-character string, got an empty string");
     }
-    // The parser has validated the UTF-8; take the first code point's first UTF-16 unit.
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned lead = byte(0);
-    if (lead < 0x80) {
-        return static_cast<char16_t>(lead);
+    // The first code point's first UTF-16 unit.
+    std::size_t end = 0;
+    char32_t code = Engine::Utf8::DecodeNext(text, end);
+    if (code < 0x10000) {
+        return static_cast<char16_t>(code);
     }
-    if (lead < 0xE0) {
-        return static_cast<char16_t>(((lead & 0x1F) << 6) | (byte(1) & 0x3F));
-    }
-    if (lead < 0xF0) {
-        return static_cast<char16_t>(((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
-    }
-    unsigned code =
-        ((lead & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
     return static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
 }
 

@@ -1,6 +1,7 @@
 #include "libs/json/JsonUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "libs/json/JsonPretty.h"
 
 namespace VardixGames::Json {
@@ -44,35 +45,6 @@ void AppendUnit(std::string& out, unsigned unit) {
     out += kHex[unit & 0xF];
 }
 
-// Decodes one code point at `i`, advancing it; a malformed sequence gives U+FFFD for one byte.
-unsigned NextCodePoint(std::string_view text, std::size_t& i) {
-    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    unsigned lead = byte(i);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xE  ? 3
-                         : (lead >> 3) == 0x1E ? 4
-                                               : 0;
-    if (length == 0 || i + length > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    if (length == 1) {
-        ++i;
-        return lead;
-    }
-    unsigned code = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    i += length;
-    return code;
-}
-
 }  // namespace
 
 std::string JsonUtils::SerializeString(std::string_view str) {
@@ -80,7 +52,7 @@ std::string JsonUtils::SerializeString(std::string_view str) {
     out.reserve(str.size() + 4);
     out += '"';
     for (std::size_t i = 0; i < str.size();) {
-        unsigned code = NextCodePoint(str, i);
+        char32_t code = Engine::Utf8::DecodeNext(str, i);
         if (code >= 0x10000) {
             AppendUnit(out, 0xD800 + ((code - 0x10000) >> 10));
             AppendUnit(out, 0xDC00 + ((code - 0x10000) & 0x3FF));

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/base/Utf8.h"
+
 namespace VardixGames::Json {
 
 namespace {
@@ -176,22 +178,7 @@ void JsonWriter::Char(char16_t unit) {
         out_ += '"';
         return;
     }
-    char bytes[3];
-    std::size_t length;
-    if (unit < 0x80) {
-        bytes[0] = static_cast<char>(unit);
-        length = 1;
-    } else if (unit < 0x800) {
-        bytes[0] = static_cast<char>(0xC0 | (unit >> 6));
-        bytes[1] = static_cast<char>(0x80 | (unit & 0x3F));
-        length = 2;
-    } else {
-        bytes[0] = static_cast<char>(0xE0 | (unit >> 12));
-        bytes[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-        bytes[2] = static_cast<char>(0x80 | (unit & 0x3F));
-        length = 3;
-    }
-    String(std::string_view(bytes, length));
+    String(Engine::Utf8::Encode(static_cast<char32_t>(unit)));
 }
 
 }  // namespace VardixGames::Json

@@ -244,6 +244,7 @@ TEST(JsonCodec, SerializeStringGivesAsciiLiterals) {
                                            {"\x7f", "\"\\u007f\""},
                                            {"\b\t\n\f\r\"\\", "\"\\b\\t\\n\\f\\r\\\"\\\\\""},
                                            {"\x01", "\"\\u0001\""},
+                                           {"a\xe2\x82z", "\"a\\ufffdz\""},
                                            {"😀", "\"\\ud83d\\ude00\""}}) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(JsonUtils::SerializeString(c.in), c.out);
