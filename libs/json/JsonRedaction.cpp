@@ -2,62 +2,9 @@
 
 #include "libs/json/JsonDocument.h"
 #include "libs/json/JsonError.h"
-#include "libs/json/JsonValue.h"
-#include "libs/json/JsonWriter.h"
+#include "libs/json/JsonReprint.h"
 
 namespace VardixGames::Json {
-
-namespace {
-
-void Copy(JsonWriter& out, JsonValue value, const std::set<std::string, std::less<>>& keys, bool sensitive) {
-    switch (value.Kind()) {
-        case JsonKind::Null:
-            out.Null();
-            break;
-        case JsonKind::Bool:
-            out.Bool(value.Bool());
-            break;
-        case JsonKind::Integer:
-            out.Integer(value.Integer());
-            break;
-        case JsonKind::Unsigned:
-            out.Unsigned(value.Unsigned());
-            break;
-        case JsonKind::Float:
-            out.Double(value.Float());
-            break;
-        case JsonKind::String:
-        case JsonKind::Key:
-            out.String(sensitive ? JsonRedaction::MaskValue(value.String()) : std::string(value.String()));
-            break;
-        case JsonKind::Array: {
-            out.Raw('[');
-            bool first = true;
-            value.ForEachElement([&](JsonValue element) {
-                out.Raw(first ? "" : ",");
-                first = false;
-                Copy(out, element, keys, sensitive);
-            });
-            out.Raw(']');
-            break;
-        }
-        case JsonKind::Object: {
-            out.Raw('{');
-            bool first = true;
-            value.ForEachMember([&](std::string_view key, JsonValue element) {
-                out.Raw(first ? "" : ",");
-                first = false;
-                out.String(key);
-                out.Raw(':');
-                Copy(out, element, keys, sensitive || keys.count(key) > 0);
-            });
-            out.Raw('}');
-            break;
-        }
-    }
-}
-
-}  // namespace
 
 const std::set<std::string, std::less<>>& JsonRedaction::SensitiveKeys() {
     static const std::set<std::string, std::less<>> keys = {
@@ -72,9 +19,7 @@ std::string JsonRedaction::Mask(std::string_view json) {
 std::string JsonRedaction::Mask(std::string_view json, const std::set<std::string, std::less<>>& keys) {
     try {
         JsonDocument document = JsonDocument::Parse(json);
-        JsonWriter out;
-        Copy(out, document.Root(), keys, false);
-        return out.Take();
+        return JsonReprint(false).MaskBelow(keys, &MaskValue).Print(document.Root());
     } catch (const JsonError&) {
         return "<" + std::to_string(json.size()) + " bytes, not JSON>";
     }
