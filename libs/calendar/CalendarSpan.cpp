@@ -1,50 +1,16 @@
 #include "libs/calendar/CalendarSpan.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "libs/calendar/SafeDate.h"
+#include "libs/core/StringUtils.h"
 
 namespace Scheme {
 
 namespace {
-
-bool IsNumberBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// A 32-bit integer as the framework's int parse reads it: blanks around it, an optional sign,
-// digits. The span parser never passes a "-" here. `tooLarge` tells a number beyond 32 bits from
-// text that is no number.
-std::optional<std::int64_t> ParseInt32(std::string_view text, bool& tooLarge) {
-    while (!text.empty() && IsNumberBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsNumberBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::int64_t number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (c - '0');
-        if (number > std::numeric_limits<std::int32_t>::max()) {
-            tooLarge = std::all_of(text.begin(), text.end(), [](char d) { return d >= '0' && d <= '9'; });
-            return std::nullopt;
-        }
-    }
-    return number;
-}
 
 std::optional<std::int64_t> SecondsPerUnit(char c) {
     switch (c) {
@@ -77,7 +43,8 @@ CalendarSpan CalendarSpan::FromString(std::string_view text) {
         }
         if (std::optional<std::int64_t> unit = SecondsPerUnit(c)) {
             bool tooLarge = false;
-            std::optional<std::int64_t> number = ParseInt32(pending, tooLarge);
+            std::optional<std::int32_t> number =
+                VardixGames::Core::StringUtils::TryParseInt32(pending, &tooLarge);
             if (number) {
                 // A "-" never reaches the pending text, so terms are not negative; the total is
                 // checked after every term, so it cannot overflow 64 bits.

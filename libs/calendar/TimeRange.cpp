@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "libs/calendar/SafeDate.h"
+#include "libs/core/StringUtils.h"
 
 namespace QuorvelUI::Core {
 
@@ -25,43 +26,6 @@ std::vector<std::string_view> SplitKeepingEmpty(std::string_view spec) {
         }
     }
     return parts;
-}
-
-bool IsNumberBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// A 32-bit integer as the framework's int parse reads it: blanks around it, an optional sign, digits.
-std::optional<int> ParseNumber(std::string_view text) {
-    while (!text.empty() && IsNumberBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsNumberBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::int64_t number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (c - '0');
-        if (number > std::int64_t{1} << 31) {
-            return std::nullopt;
-        }
-    }
-    number = negative ? -number : number;
-    if (number > INT32_MAX || number < INT32_MIN) {
-        return std::nullopt;
-    }
-    return static_cast<int>(number);
 }
 
 template <std::size_t N>
@@ -111,7 +75,7 @@ int TimeRange::Parse(std::string_view field) {
     if (field == "*") {
         return -1;
     }
-    return ParseNumber(field).value_or(-1);
+    return VardixGames::Core::StringUtils::TryParseInt32(field).value_or(-1);
 }
 
 int TimeRange::ParseMonth(std::string_view field) {
@@ -130,7 +94,7 @@ int TimeRange::ParseDayOfWeek(std::string_view field) {
 
 int TimeRange::ReadField(std::string_view field, int (*parse)(std::string_view)) {
     int value = parse(field);
-    if (value == -1 && field != "*" && !ParseNumber(field)) {
+    if (value == -1 && field != "*" && !VardixGames::Core::StringUtils::TryParseInt32(field)) {
         unreadFields_.emplace_back(field);
     }
     return value;

@@ -1,5 +1,7 @@
 #include "libs/core/StringUtils.h"
 
+#include <algorithm>
+
 #include "engine/base/Utf8.h"
 #include "libs/core/DefaultRNG.h"
 
@@ -24,6 +26,40 @@ const Engine::NumberCulture& StringUtils::culture() {
 
 std::string StringUtils::ToDelimiterString(std::int32_t value) {
     return Engine::NumberFormat::Format(static_cast<std::int64_t>(value), "#,0", culture());
+}
+
+std::optional<std::int32_t> StringUtils::TryParseInt32(std::string_view text, bool* overflow) {
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (overflow) {
+        *overflow = false;
+    }
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), digit)) {
+        return std::nullopt;
+    }
+    const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+    std::int64_t number = 0;
+    for (char c : text) {
+        number = number * 10 + (c - '0');
+        if (number > limit) {
+            if (overflow) {
+                *overflow = true;
+            }
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -number : number);
 }
 
 std::string StringUtils::FirstCharToUpper(std::string_view input) {

@@ -1,6 +1,6 @@
 #pragma once
-// Text helpers: number grouping for prices and scores, resource-folder capitals, player-name
-// rules, and the random per-install code.
+// Text helpers: number grouping for prices and scores, the framework's integer parse, resource-folder
+// capitals, player-name rules, and the random per-install code.
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,10 @@ public:
     static const Engine::NumberCulture& culture();
     static void InitDelimiterString() { culture(); }
     static std::string ToDelimiterString(std::int32_t value);
+
+    // The framework's int parse: blanks around the number, an optional sign, digits. Empty for any
+    // other text and for a number beyond 32 bits; `overflow`, when given, tells the second apart.
+    static std::optional<std::int32_t> TryParseInt32(std::string_view text, bool* overflow = nullptr);
 
     static std::string FirstCharToUpper(std::string_view input);
 

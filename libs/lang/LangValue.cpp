@@ -1,18 +1,10 @@
 #include "libs/lang/LangValue.h"
 
-#include <charconv>
-
 #include "engine/base/NumberFormat.h"
+#include "libs/core/StringUtils.h"
 #include "libs/lang/LangKey.h"
 
 namespace VardixGames::Lang {
-namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-}  // namespace
 
 LangValue::LangValue(const LangKey& key) : value_(std::make_shared<const LangKey>(key)) {}
 
@@ -34,20 +26,7 @@ std::optional<std::int64_t> LangValue::Integer() const {
 }
 
 std::optional<std::int32_t> LangValue::ParseInt32() const {
-    const std::string text = ToText();
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsSpace(text[begin]))
-        ++begin;
-    while (end > begin && IsSpace(text[end - 1]))
-        --end;
-    if (begin < end && text[begin] == '+')
-        ++begin;
-    std::int32_t result = 0;
-    auto [last, error] = std::from_chars(text.data() + begin, text.data() + end, result);
-    if (begin == end || error != std::errc() || last != text.data() + end)
-        return std::nullopt;
-    return result;
+    return Core::StringUtils::TryParseInt32(ToText());
 }
 
 std::string LangValue::ToText() const {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "libs/core/ColorUtils.h"
 #include "libs/core/StringExtensions.h"
@@ -23,6 +25,30 @@ TEST(StringUtils, GroupsDigitsWithSpaces) {
     EXPECT_EQ(StringUtils::ToDelimiterString(-1234), "-1 234");
     EXPECT_EQ(StringUtils::ToDelimiterString(0), "0");
     EXPECT_EQ(StringUtils::ToDelimiterString(-2147483647 - 1), "-2 147 483 648");
+}
+
+TEST(StringUtils, TryParseInt32ReadsAsTheFrameworkDoes) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> number;
+        bool overflow;
+    };
+    for (const Case& c : std::vector<Case>{{"42", 42, false},
+                                           {" \t+7\r\n", 7, false},
+                                           {"-2147483648", -2147483647 - 1, false},
+                                           {"2147483647", 2147483647, false},
+                                           {"2147483648", std::nullopt, true},
+                                           {"-99999999999", std::nullopt, true},
+                                           {"99999999999x", std::nullopt, false},
+                                           {"+-5", std::nullopt, false},
+                                           {"1 2", std::nullopt, false},
+                                           {"+", std::nullopt, false},
+                                           {"", std::nullopt, false}}) {
+        SCOPED_TRACE(c.text);
+        bool overflow = !c.overflow;
+        EXPECT_EQ(StringUtils::TryParseInt32(c.text, &overflow), c.number);
+        EXPECT_EQ(overflow, c.overflow);
+    }
 }
 
 TEST(StringUtils, FirstCharToUpper) {
