@@ -9,6 +9,7 @@
 #include "engine/app/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/os/SecureRandom.h"
+#include "libs/core/TimeExtensions.h"
 
 namespace VardixGames::Core {
 namespace {
@@ -24,12 +25,11 @@ Tracker currentTime;
 
 constexpr std::int64_t Q = 16'000'000'000;  // nanoseconds in 16 seconds
 constexpr std::int32_t MaxSequence = 16383;
-constexpr std::int64_t EpochTicks = 621'355'968'000'000'000;
 
 }  // namespace
 
 std::int64_t Uuid7::TimeNs() {
-    return (Engine::Clock::UtcNow().Ticks() - EpochTicks) * 100;
+    return (Engine::Clock::UtcNow().Ticks() - TimeExtensions::Epoch.Ticks()) * 100;
 }
 
 Uuid7::Bytes Uuid7::Guid(std::optional<std::int64_t> asOfNs) {

@@ -3,40 +3,9 @@
 #include <algorithm>
 
 #include "engine/app/Clock.h"
-#include "engine/net/UrlEncoding.h"
+#include "libs/core/TimeExtensions.h"
 
 namespace VardixGames::Net {
-namespace {
-
-const Engine::DateTime UnixEpoch(1970, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc);
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-                   HexDigit(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 Server* Server::instance = nullptr;
 
@@ -46,7 +15,7 @@ bool Server::IsSuccessCode(long httpCode) const {
 }
 
 void Server::SetServerTime(std::int64_t serverTime) {
-    SetServerTime(UnixEpoch.AddMilliseconds(static_cast<double>(serverTime)));
+    SetServerTime(Core::TimeExtensions::MillisecondsToDateTime(serverTime));
 }
 
 void Server::SetServerTime(Engine::DateTime serverTime) {
@@ -58,7 +27,7 @@ Engine::DateTime Server::GetTime() const {
 }
 
 std::int64_t Server::GetTimestamp() const {
-    return (GetTime() - UnixEpoch).Ticks() / Engine::TimeSpan::TicksPerSecond;
+    return Core::TimeExtensions::ToUnixTimestamp(GetTime());
 }
 
 void Server::AddHeaders(Engine::HttpRequest& request) const {
@@ -67,7 +36,14 @@ void Server::AddHeaders(Engine::HttpRequest& request) const {
 }
 
 std::string Server::DecodeForm(const Form& form) {
-    return PercentDecode(Engine::UrlEncoding::EncodeForm(form));
+    // Undoing the body's escapes gives back the raw fields, so they are joined as they stand.
+    std::string text;
+    for (const auto& [name, value] : form) {
+        if (!text.empty())
+            text += '&';
+        text += name + "=" + value;
+    }
+    return text;
 }
 
 }  // namespace VardixGames::Net
