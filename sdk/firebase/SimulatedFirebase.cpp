@@ -5,21 +5,14 @@
 #include <future>
 #include <utility>
 
-#include "engine/app/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "sdk/common/RandomText.h"
+#include "sdk/common/UnixClock.h"
 
 namespace Sdk {
 
 namespace {
-
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-constexpr std::int64_t kTicksPerMillisecond = 10'000;
-
-std::int64_t UnixMillisecondsNow() {
-    return (Engine::Clock::UtcNow().Ticks() - kUnixEpochTicks) / kTicksPerMillisecond;
-}
 
 std::string_view FetchStatusName(FetchStatus status) {
     switch (status) {
@@ -224,7 +217,7 @@ void SimulatedFirebase::FetchRemoteConfig(double cacheExpirationSeconds, const T
 void SimulatedFirebase::AnswerFetch(double cacheExpirationSeconds, const TaskCallback& done) {
     LoadRemoteConfig();
     const TaskStatus status = *script_.fetch;
-    const std::int64_t now = UnixMillisecondsNow();
+    const std::int64_t now = UnixClock::NowMilliseconds();
     if (status != TaskStatus::Completed) {
         fetchInfo_ = RemoteConfigFetchInfo{FetchStatus::Failure, fetchInfo_ ? fetchInfo_->fetchTimeMs : 0};
     } else {

@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/app/Clock.h"
 #include "engine/base/Log.h"
 #include "sdk/common/RandomText.h"
+#include "sdk/common/UnixClock.h"
 #include "sdk/store/LoopbackUrl.h"
 #include "sdk/store/StoreReceipt.h"
 
 namespace Sdk {
 
 namespace {
-
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-constexpr std::int64_t kTicksPerMillisecond = 10'000;
-
-std::int64_t UnixMillisecondsNow() {
-    return (Engine::Clock::UtcNow().Ticks() - kUnixEpochTicks) / kTicksPerMillisecond;
-}
 
 std::string NewOrderId() {
     return "GPA." + RandomText::Digits(4) + "-" + RandomText::Digits(4) + "-" + RandomText::Digits(4) + "-" +
@@ -273,7 +266,7 @@ void SimulatedStore::Resolve(const std::string& productId, SheetChoice choice) {
     entry.type = TypeOf(productId);
     entry.state =
         choice == SheetChoice::Buy ? TransactionState::Unconfirmed : TransactionState::PendingPayment;
-    entry.purchaseTimeMs = UnixMillisecondsNow();
+    entry.purchaseTimeMs = UnixClock::NowMilliseconds();
     ledger_.Add(entry);
     ledger_.Save();  // before the game hears of it
     Deliver(entry.purchaseToken);
