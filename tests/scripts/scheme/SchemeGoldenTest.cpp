@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "libs/json/JsonUtils.h"
 #include "scripts/scheme/AlgorithmSequence.h"
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/AlphabetData.h"
@@ -39,22 +37,12 @@
 #include "scripts/scheme/ShuffleCardConfig.h"
 #include "scripts/scheme/ShuffleGroup.h"
 #include "scripts/scheme/WordLengthRateData.h"
+#include "tests/scripts/scheme/SchemeTestSupport.h"
 
 namespace {
 
-using VardixGames::Json::JsonUtils;
 using namespace Scheme;
-
-struct GoldenRow {
-    const char* type;
-    std::function<std::string()> write;
-    const char* expected;
-};
-
-template <typename T>
-std::function<std::string()> Default() {
-    return [] { return JsonUtils::GetJsonString(T{}); };
-}
+using namespace SchemeTests;
 
 TEST(SchemeGolden, DefaultRecordsWriteTheirExactText) {
     SchemeContext::SetLanguageSource([] { return std::string("en"); });
@@ -117,10 +105,7 @@ TEST(SchemeGolden, DefaultRecordsWriteTheirExactText) {
         {"ExtraGoalResult", Default<ExtraGoalResult>(),
          R"({"IsSuccess":false,"HasNoGoal":true,"goalData":null,"current":0})"},
     };
-    for (const GoldenRow& row : rows) {
-        SCOPED_TRACE(row.type);
-        EXPECT_EQ(row.write(), row.expected);
-    }
+    ExpectGolden(rows);
     SchemeContext::Reset();
 }
 

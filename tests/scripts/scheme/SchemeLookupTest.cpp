@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "libs/json/JsonUtils.h"
 #include "scripts/scheme/AlgorithmSequence.h"
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/AlphabetData.h"
@@ -20,17 +19,13 @@
 #include "scripts/scheme/LevelReplacementData.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/scheme/ShuffleGroup.h"
+#include "tests/scripts/scheme/SchemeTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-using VardixGames::Json::JsonUtils;
 using namespace Scheme;
-
-template <typename T>
-T Read(const std::string& text) {
-    return JsonUtils::FromJsonString<T>(text).value();
-}
+using namespace SchemeTests;
 
 // Sets the profile language and the feature flags the lookups read.
 class SchemeLookups : public ::testing::Test {

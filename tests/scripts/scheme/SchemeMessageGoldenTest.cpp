@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "libs/calendar/CalendarEventPeriod.h"
 #include "libs/calendar/CalendarRange.h"
 #include "libs/json/BaseResponse.h"
-#include "libs/json/JsonUtils.h"
 #include "scripts/scheme/AbTestData.h"
 #include "scripts/scheme/AbTestsData.h"
 #include "scripts/scheme/ActiveAbTestConfigData.h"
@@ -51,22 +49,12 @@
 #include "scripts/scheme/YookassaGetTransactionsResponse.h"
 #include "scripts/scheme/YookassaReceipt.h"
 #include "scripts/scheme/YookassaRetriveProductsResponse.h"
+#include "tests/scripts/scheme/SchemeTestSupport.h"
 
 namespace {
 
-using VardixGames::Json::JsonUtils;
 using namespace Scheme;
-
-struct GoldenRow {
-    const char* type;
-    std::function<std::string()> write;
-    const char* expected;
-};
-
-template <typename T>
-std::function<std::string()> Default() {
-    return [] { return JsonUtils::GetJsonString(T{}); };
-}
+using namespace SchemeTests;
 
 constexpr const char* kEnvelope = R"("status":0,"version":null,"timestamp":0})";
 
@@ -188,10 +176,7 @@ TEST(SchemeMessageGolden, DefaultRecordsWriteTheirExactText) {
          dataNull.c_str()},
         {"YookassaGetTransactionsResponse", Default<YookassaGetTransactionsResponse>(), dataNull.c_str()},
     };
-    for (const GoldenRow& row : rows) {
-        SCOPED_TRACE(row.type);
-        EXPECT_EQ(row.write(), row.expected);
-    }
+    ExpectGolden(rows);
 }
 
 }  // namespace

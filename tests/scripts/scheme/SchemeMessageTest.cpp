@@ -40,17 +40,14 @@
 #include "scripts/scheme/YookassaGetTransactionsResponse.h"
 #include "scripts/scheme/YookassaReceipt.h"
 #include "scripts/scheme/YookassaRetriveProductsResponse.h"
+#include "tests/scripts/scheme/SchemeTestSupport.h"
 
 namespace {
 
 using VardixGames::Json::JsonUtils;
 using VardixGames::Json::ServerAnswer;
 using namespace Scheme;
-
-template <typename T>
-T Read(const std::string& text) {
-    return JsonUtils::FromJsonString<T>(text).value();
-}
+using namespace SchemeTests;
 
 TEST(SchemeMessages, PartialConfigurationFilesKeepTheirDefaults) {
     Game::CoinsRewardAppearedData coins = Read<Game::CoinsRewardAppearedData>(R"({"enable":true})");
@@ -319,14 +316,6 @@ TEST(SchemeMessages, AdSdkKeyComesFromTheDeployment) {
         EXPECT_EQ(AdSdkKey::Describe(resolved), "set (20 characters)");
     }
     std::filesystem::remove(file);
-}
-
-template <typename T>
-void ExpectShipped(const char* path) {
-    SCOPED_TRACE(path);
-    std::optional<T> record;
-    EXPECT_NO_THROW(record = JsonUtils::LoadResource<T>(path));
-    EXPECT_TRUE(record.has_value());
 }
 
 TEST(SchemeMessages, ShippedConfigurationFilesRead) {

@@ -19,19 +19,14 @@
 #include "scripts/scheme/ProfileWheelData.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/scheme/ShuffleCardConfig.h"
+#include "tests/scripts/scheme/SchemeTestSupport.h"
 
 namespace {
 
 using VardixGames::Json::JsonError;
 using VardixGames::Json::JsonUtils;
 using namespace Scheme;
-
-template <typename T>
-T Read(const std::string& text) {
-    std::optional<T> record = JsonUtils::FromJsonString<T>(text);
-    EXPECT_TRUE(record.has_value()) << text;
-    return record.value_or(T{});
-}
+using namespace SchemeTests;
 
 template <typename T>
 void ExpectRoundTrip(const T& record) {

@@ -10,19 +10,13 @@
 #include "scripts/scheme/LevelRandomData.h"
 #include "scripts/scheme/LevelReplacementData.h"
 #include "scripts/scheme/ShuffleCardConfig.h"
+#include "tests/scripts/scheme/SchemeTestSupport.h"
 
 namespace {
 
 using VardixGames::Json::JsonUtils;
 using namespace Scheme;
-
-template <typename T>
-void ExpectShipped(const char* path) {
-    SCOPED_TRACE(path);
-    std::optional<T> record;
-    EXPECT_NO_THROW(record = JsonUtils::LoadResource<T>(path));
-    EXPECT_TRUE(record.has_value());
-}
+using namespace SchemeTests;
 
 TEST(SchemeShipped, LevelConfigurationFilesRead) {
     ExpectShipped<LevelRandomData>("Configs/level_random");
