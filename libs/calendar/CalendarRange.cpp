@@ -25,7 +25,7 @@ const QuorvelUI::Core::TimeRange& CalendarRange::GetTimeRange() const {
     if (!timeRange_) {
         timeRange_.emplace(*repeat, DurationSeconds());
         for (const std::string& field : timeRange_->UnreadFields()) {
-            Engine::Log::Warning("[Calendar] Repeat spec \"" + *repeat + "\": \"" + field +
+            Engine::Log::Warning("[Calendar] Repeat rule \"" + *repeat + "\": \"" + field +
                                  "\" is neither \"*\", a number nor a name in lower case; it reads as any");
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
-// One candidate window of a calendar event: a repeat spec, or a start with an optional fixed
+// One candidate window of a calendar event: a repeat rule, or a start with an optional fixed
 // period, and the length of each occurrence. A range whose config cannot work (no duration, a
-// duration or period of zero or less, a bad repeat spec) never runs and says why once in the log.
+// duration or period of zero or less, a bad repeat rule) never runs and says why once in the log.
 
 #include <cstdint>
 #include <optional>
@@ -42,7 +42,7 @@ private:
     // Logs a config fault of this range, once.
     void Report(std::string_view fault) const;
 
-    // Run-time state, never saved: the parsed repeat spec and whether a fault was logged.
+    // Run-time state, never saved: the parsed repeat rule and whether a fault was logged.
     mutable std::optional<QuorvelUI::Core::TimeRange> timeRange_;
     mutable bool reported_ = false;
 };

@@ -16,12 +16,12 @@ namespace {
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view spec) {
+std::vector<std::string_view> SplitKeepingEmpty(std::string_view rule) {
     std::vector<std::string_view> parts;
     std::size_t begin = 0;
-    for (std::size_t i = 0; i <= spec.size(); ++i) {
-        if (i == spec.size() || spec[i] == ':' || spec[i] == ' ' || spec[i] == '/') {
-            parts.push_back(spec.substr(begin, i - begin));
+    for (std::size_t i = 0; i <= rule.size(); ++i) {
+        if (i == rule.size() || rule[i] == ':' || rule[i] == ' ' || rule[i] == '/') {
+            parts.push_back(rule.substr(begin, i - begin));
             begin = i + 1;
         }
     }
@@ -39,8 +39,8 @@ std::optional<int> FindName(const std::array<std::string_view, N>& names, std::s
 
 }  // namespace
 
-TimeRange::TimeRange(std::string_view spec, int durationSeconds) : duration(durationSeconds) {
-    std::vector<std::string_view> parts = SplitKeepingEmpty(spec);
+TimeRange::TimeRange(std::string_view rule, int durationSeconds) : duration(durationSeconds) {
+    std::vector<std::string_view> parts = SplitKeepingEmpty(rule);
     switch (parts.size()) {
         case 2:
             hours = ReadField(parts[0], Parse);
@@ -59,16 +59,16 @@ TimeRange::TimeRange(std::string_view spec, int durationSeconds) : duration(dura
             minutes = ReadField(parts[5], Parse);
             break;
         default:
-            error_ = "repeat spec \"" + std::string(spec) + "\" has " + std::to_string(parts.size()) +
+            error_ = "repeat rule \"" + std::string(rule) + "\" has " + std::to_string(parts.size()) +
                      " parts; the forms are \"HH:MM\", \"ddd HH:MM\" and \"dd MMM * yyyy HH:MM\"";
             return;
     }
-    Check(spec, year, 1, 9999, "year");
-    Check(spec, month, 1, 12, "month");
-    Check(spec, day, 1, 31, "day");
-    Check(spec, hours, 0, 23, "hour");
-    Check(spec, minutes, 0, 59, "minute");
-    Check(spec, dayOfWeek, 0, 6, "day of the week");
+    Check(rule, year, 1, 9999, "year");
+    Check(rule, month, 1, 12, "month");
+    Check(rule, day, 1, 31, "day");
+    Check(rule, hours, 0, 23, "hour");
+    Check(rule, minutes, 0, 59, "minute");
+    Check(rule, dayOfWeek, 0, 6, "day of the week");
 }
 
 int TimeRange::Parse(std::string_view field) {
@@ -100,9 +100,9 @@ int TimeRange::ReadField(std::string_view field, int (*parse)(std::string_view))
     return value;
 }
 
-void TimeRange::Check(std::string_view spec, int value, int min, int max, std::string_view name) {
+void TimeRange::Check(std::string_view rule, int value, int min, int max, std::string_view name) {
     if (error_.empty() && value != -1 && (value < min || value > max)) {
-        error_ = "repeat spec \"" + std::string(spec) + "\" has " + std::string(name) + " " +
+        error_ = "repeat rule \"" + std::string(rule) + "\" has " + std::string(name) + " " +
                  std::to_string(value) + ", outside " + std::to_string(min) + ".." + std::to_string(max);
     }
 }
@@ -132,7 +132,7 @@ DateTime TimeRange::GetStartTime(DateTime now) const {
 }
 
 // One unit before the candidate: a year when the month is fixed, else a month when the day is,
-// else an hour for an hourly spec, else a day. The day is the repeat spec's own, clamped to the month it
+// else an hour for an hourly rule, else a day. The day is the repeat rule's own, clamped to the month it
 // lands in, so "31" steps from 30 April back to 31 March.
 DateTime TimeRange::StepBack(DateTime candidate, int y, int m, int d) const {
     if (month >= 0) {

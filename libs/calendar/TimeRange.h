@@ -1,8 +1,8 @@
 #pragma once
-// A repeat spec of the calendar: a window of `duration` seconds that starts every day at a time
+// A repeat rule of the calendar: a window of `duration` seconds that starts every day at a time
 // ("10:00"), every hour at a minute ("*:30"), every week on a weekday ("sat 00:00"), or on a date
 // whose missing fields repeat ("25 dec * * 10:00", "31 * * * 00:00", "25 dec * 2024 10:00").
-// Fields a spec leaves open ("*") are -1 and are taken from the current time.
+// Fields a rule leaves open ("*") are -1 and are taken from the current time.
 
 #include <array>
 #include <cstdint>
@@ -29,10 +29,10 @@ public:
     int dayOfWeek = -1;
     int duration = 0;
 
-    // A repeat spec is split at ":", " " and "/": two parts are "HH:MM", three "ddd HH:MM", six
+    // A repeat rule is split at ":", " " and "/": two parts are "HH:MM", three "ddd HH:MM", six
     // "dd MMM * yyyy HH:MM" (the third part is not read). Other counts and out-of-range fields
     // make the range invalid; it then never runs and Error() says why.
-    TimeRange(std::string_view spec, int durationSeconds);
+    TimeRange(std::string_view rule, int durationSeconds);
 
     // "*" and text that is neither a number nor a name read as -1 (any).
     static int Parse(std::string_view field);
@@ -55,7 +55,7 @@ public:
 
 private:
     int ReadField(std::string_view field, int (*parse)(std::string_view));
-    void Check(std::string_view spec, int value, int min, int max, std::string_view name);
+    void Check(std::string_view rule, int value, int min, int max, std::string_view name);
     Engine::DateTime StepBack(Engine::DateTime candidate, int y, int m, int d) const;
 
     std::string error_;

@@ -15,13 +15,13 @@ namespace Game {
 
 namespace {
 
-struct CanvasSpec {
+struct CanvasLayer {
     UI::Canvas type;
     const char* sortingLayer;
 };
 
 // Bottom to top; each canvas draws on the sorting layer of its name.
-constexpr CanvasSpec kCanvases[] = {
+constexpr CanvasLayer kCanvases[] = {
     {UI::Canvas::LevelField, "LevelField"},
     {UI::Canvas::Front, "Front"},
     {UI::Canvas::Effect, "Effect"},
@@ -30,15 +30,16 @@ constexpr CanvasSpec kCanvases[] = {
 // The portrait layout the screens are drawn for; the scaler fits it to any window.
 constexpr Engine::Vector2 kReferenceResolution{1080, 1920};
 
-Tav::PanelCanvas* BuildCanvas(const CanvasSpec& spec, Engine::GameObject& root) {
-    Engine::GameObject* object = Engine::GameObject::Create(std::string(spec.sortingLayer) + "Canvas", &root);
+Tav::PanelCanvas* BuildCanvas(const CanvasLayer& layer, Engine::GameObject& root) {
+    Engine::GameObject* object =
+        Engine::GameObject::Create(std::string(layer.sortingLayer) + "Canvas", &root);
     auto* canvas = object->AddComponent<Engine::Canvas>();
-    canvas->SetSortingLayerName(spec.sortingLayer);
+    canvas->SetSortingLayerName(layer.sortingLayer);
     auto* scaler = object->AddComponent<Engine::CanvasScaler>();
     scaler->SetReferenceResolution(kReferenceResolution);
     scaler->SetMatchWidthOrHeight(0.5f);
     auto* group = object->AddComponent<Engine::CanvasGroup>();
-    return object->AddComponent<Tav::PanelCanvas>(static_cast<int>(spec.type), canvas, group);
+    return object->AddComponent<Tav::PanelCanvas>(static_cast<int>(layer.type), canvas, group);
 }
 
 }  // namespace
@@ -46,8 +47,8 @@ Tav::PanelCanvas* BuildCanvas(const CanvasSpec& spec, Engine::GameObject& root) 
 Engine::GameObject* PanelsRoot::Build(Engine::GameObject* parent) {
     Engine::GameObject* root = Engine::GameObject::Create("Panels", parent);
     std::vector<Tav::PanelCanvas*> canvases;
-    for (const CanvasSpec& spec : kCanvases)
-        canvases.push_back(BuildCanvas(spec, *root));
+    for (const CanvasLayer& layer : kCanvases)
+        canvases.push_back(BuildCanvas(layer, *root));
     root->AddComponent<Tav::PanelManager>(canvases);
     return root;
 }

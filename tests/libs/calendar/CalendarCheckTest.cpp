@@ -151,7 +151,7 @@ TEST_F(CalendarCheckTest, ABrokenEventIsSkippedAndTheRestRuns) {
     broken.ranges->front().start = Scheme::CalendarTime::FromString("01/01/2024 00:00");
     broken.ranges->front().every = Scheme::CalendarSpan::FromString("0s");
     Calendar::Init(
-        {broken, Event("badSpec", "sale", "31 13 * * 00:00", "1d"), Event("daily", "bonus", "10:00", "8h")},
+        {broken, Event("badRule", "sale", "31 13 * * 00:00", "1d"), Event("daily", "bonus", "10:00", "8h")},
         {}, {});
     EXPECT_NO_THROW(Calendar::CheckEvents());
     EXPECT_NO_THROW(Calendar::CheckEvents());

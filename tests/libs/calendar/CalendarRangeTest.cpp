@@ -94,10 +94,10 @@ TEST(CalendarRangeTest, OneWindowFromAStartAndTheRangeThatAlwaysRuns) {
     EXPECT_TRUE(At(Range("", "12/5/2024 18:30", nullptr, "1h"), Utc(1, 1, 1, 0, 30)).active);
 }
 
-TEST(CalendarRangeTest, RepeatSpecKeepsTheStartIndex) {
+TEST(CalendarRangeTest, RepeatRuleKeepsTheStartIndex) {
     const CalendarRange range = Range("sat 00:00", "01/01/2030 00:00", "1d", "2d", 5);
     Occurrence got = At(range, Utc(2024, 5, 12, 15, 0));
-    EXPECT_TRUE(got.active);  // start and every are not used with a repeat spec
+    EXPECT_TRUE(got.active);  // start and every are not used with a repeat rule
     EXPECT_EQ(got.start, Utc(2024, 5, 11));
     EXPECT_EQ(got.index, 5);
 }

@@ -15,7 +15,7 @@ constexpr int kDay = 86400;
 
 TEST(TimeRangeTest, ReadsTheThreeForms) {
     struct Case {
-        const char* spec;
+        const char* rule;
         int year, month, day, hours, minutes, dayOfWeek;
     };
     const Case cases[] = {
@@ -32,14 +32,14 @@ TEST(TimeRangeTest, ReadsTheThreeForms) {
         {"-1:-1", -1, -1, -1, -1, -1, -1},
     };
     for (const Case& c : cases) {
-        TimeRange range(c.spec, 60);
-        EXPECT_TRUE(range.IsValid()) << c.spec << ": " << range.Error();
-        EXPECT_EQ(range.year, c.year) << c.spec;
-        EXPECT_EQ(range.month, c.month) << c.spec;
-        EXPECT_EQ(range.day, c.day) << c.spec;
-        EXPECT_EQ(range.hours, c.hours) << c.spec;
-        EXPECT_EQ(range.minutes, c.minutes) << c.spec;
-        EXPECT_EQ(range.dayOfWeek, c.dayOfWeek) << c.spec;
+        TimeRange range(c.rule, 60);
+        EXPECT_TRUE(range.IsValid()) << c.rule << ": " << range.Error();
+        EXPECT_EQ(range.year, c.year) << c.rule;
+        EXPECT_EQ(range.month, c.month) << c.rule;
+        EXPECT_EQ(range.day, c.day) << c.rule;
+        EXPECT_EQ(range.hours, c.hours) << c.rule;
+        EXPECT_EQ(range.minutes, c.minutes) << c.rule;
+        EXPECT_EQ(range.dayOfWeek, c.dayOfWeek) << c.rule;
         EXPECT_EQ(range.duration, 60);
     }
 }
@@ -69,9 +69,9 @@ TEST(TimeRangeTest, UnreadableFieldsReadAsAnyAndAreNamed) {
     EXPECT_TRUE(TimeRange("25 dec * * 10:00", kDay).UnreadFields().empty());
 }
 
-TEST(TimeRangeTest, MalformedSpecsAreInvalidWithAClearError) {
+TEST(TimeRangeTest, MalformedRulesAreInvalidWithAClearError) {
     struct Case {
-        const char* spec;
+        const char* rule;
         const char* error;
     };
     const Case cases[] = {
@@ -90,16 +90,16 @@ TEST(TimeRangeTest, MalformedSpecsAreInvalidWithAClearError) {
         {"1 jan * 0 00:00", "year 0, outside 1..9999"},
     };
     for (const Case& c : cases) {
-        TimeRange range(c.spec, kDay);
-        EXPECT_FALSE(range.IsValid()) << c.spec;
-        EXPECT_NE(range.Error().find(c.error), std::string::npos) << c.spec << ": " << range.Error();
-        EXPECT_NE(range.Error().find(std::string("\"") + c.spec + "\""), std::string::npos) << range.Error();
+        TimeRange range(c.rule, kDay);
+        EXPECT_FALSE(range.IsValid()) << c.rule;
+        EXPECT_NE(range.Error().find(c.error), std::string::npos) << c.rule << ": " << range.Error();
+        EXPECT_NE(range.Error().find(std::string("\"") + c.rule + "\""), std::string::npos) << range.Error();
         EXPECT_FALSE(range.IsActive(Utc(2024, 5, 12, 10, 30)));
     }
 }
 
 struct StartCase {
-    const char* spec;
+    const char* rule;
     int duration;
     DateTime now;
     DateTime start;
@@ -132,7 +132,7 @@ TEST(TimeRangeTest, LatestStartAcrossDaysMonthEndsLeapYearsAndYearEnds) {
         {"25 dec * * 10:00", kDay, Utc(2024, 5, 12), Utc(2023, 12, 25, 10, 0), false},
         {"1 jan * * 00:00", kDay, Utc(2024, 1, 1), Utc(2024, 1, 1), true},
         {"1 jan * * 00:00", kDay, Utc(2023, 12, 31, 23, 59), Utc(2023, 1, 1), false},
-        // monthly day 31: a short month takes its last day; the step back keeps the repeat spec's day
+        // monthly day 31: a short month takes its last day; the step back keeps the repeat rule's day
         {"31 * * * 00:00", kDay, Utc(2024, 5, 10), Utc(2024, 4, 30), false},
         {"31 * * * 00:00", kDay, Utc(2024, 4, 10), Utc(2024, 3, 31), false},
         {"31 * * * 00:00", kDay, Utc(2024, 4, 30, 12, 0), Utc(2024, 4, 30), true},
@@ -149,10 +149,10 @@ TEST(TimeRangeTest, LatestStartAcrossDaysMonthEndsLeapYearsAndYearEnds) {
         {"* nov * * 10:00", kDay, Utc(2024, 11, 15, 12, 0), Utc(2024, 11, 15, 10, 0), true},
     };
     for (const StartCase& c : cases) {
-        TimeRange range(c.spec, c.duration);
-        ASSERT_TRUE(range.IsValid()) << c.spec;
-        EXPECT_EQ(Text(range.GetStartTime(c.now)), Text(c.start)) << c.spec << " at " << Text(c.now);
-        EXPECT_EQ(range.IsActive(c.now), c.active) << c.spec << " at " << Text(c.now);
+        TimeRange range(c.rule, c.duration);
+        ASSERT_TRUE(range.IsValid()) << c.rule;
+        EXPECT_EQ(Text(range.GetStartTime(c.now)), Text(c.start)) << c.rule << " at " << Text(c.now);
+        EXPECT_EQ(range.IsActive(c.now), c.active) << c.rule << " at " << Text(c.now);
     }
 }
 
@@ -168,10 +168,10 @@ TEST(TimeRangeTest, FinishAndSecondsLeftFollowTheLatestStart) {
 
 TEST(TimeRangeTest, DatesNearTheCalendarsStartDoNotThrow) {
     DateTime early = Utc(1, 1, 1, 0, 10);
-    for (const char* spec : {"10:00", "*:30", "sat 00:00", "25 dec * * 10:00", "31 * * * 00:00"}) {
-        TimeRange range(spec, kDay);
-        EXPECT_NO_THROW(range.GetStartTime(early)) << spec;
-        EXPECT_NO_THROW(range.IsActive(early)) << spec;
+    for (const char* rule : {"10:00", "*:30", "sat 00:00", "25 dec * * 10:00", "31 * * * 00:00"}) {
+        TimeRange range(rule, kDay);
+        EXPECT_NO_THROW(range.GetStartTime(early)) << rule;
+        EXPECT_NO_THROW(range.IsActive(early)) << rule;
     }
 }
 
