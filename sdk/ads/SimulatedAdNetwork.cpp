@@ -279,6 +279,11 @@ void SimulatedAdNetwork::AnswerLoad(const std::string& adUnitId) {
 
 // Full-screen ads -----------------------------------------------------------------------------
 
+bool SimulatedAdNetwork::IsLoaded(const std::string& adUnitId, AdFormat format) const {
+    auto it = units_.find(adUnitId);
+    return it != units_.end() && it->second.format == format && it->second.state == UnitState::Loaded;
+}
+
 void SimulatedAdNetwork::SetInterstitialListener(const FullscreenAdEvents& events) {
     interstitialEvents_ = events;
 }
@@ -289,9 +294,7 @@ void SimulatedAdNetwork::LoadInterstitial(const std::string& adUnitId) {
 }
 
 bool SimulatedAdNetwork::IsInterstitialReady(const std::string& adUnitId) const {
-    auto it = units_.find(adUnitId);
-    return it != units_.end() && it->second.format == AdFormat::Interstitial &&
-           it->second.state == UnitState::Loaded;
+    return IsLoaded(adUnitId, AdFormat::Interstitial);
 }
 
 void SimulatedAdNetwork::ShowInterstitial(const std::string& adUnitId, const std::string& placement) {
@@ -309,9 +312,7 @@ void SimulatedAdNetwork::LoadRewardedAd(const std::string& adUnitId) {
 }
 
 bool SimulatedAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const {
-    auto it = units_.find(adUnitId);
-    return it != units_.end() && it->second.format == AdFormat::Rewarded &&
-           it->second.state == UnitState::Loaded;
+    return IsLoaded(adUnitId, AdFormat::Rewarded);
 }
 
 void SimulatedAdNetwork::ShowRewardedAd(const std::string& adUnitId, const std::string& placement) {

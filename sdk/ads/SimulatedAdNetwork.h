@@ -93,6 +93,7 @@ private:
     AdInfo InfoOf(const std::string& adUnitId, AdFormat format, const std::string& placement) const;
     const FullscreenAdEvents& EventsOf(AdFormat format) const;
     void Load(const std::string& adUnitId, AdFormat format);
+    bool IsLoaded(const std::string& adUnitId, AdFormat format) const;
     void AnswerLoad(const std::string& adUnitId);
     void Show(const std::string& adUnitId, AdFormat format, const std::string& placement);
     void FailShow(const std::string& adUnitId, AdFormat format, AdErrorCode code,
