@@ -62,6 +62,17 @@ std::optional<std::int32_t> StringUtils::TryParseInt32(std::string_view text, bo
     return static_cast<std::int32_t>(negative ? -number : number);
 }
 
+std::vector<std::string> StringUtils::Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (;;) {
+        std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
+        pieces.emplace_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return pieces;
+        text.remove_prefix(at + separator.size());
+    }
+}
+
 std::string StringUtils::FirstCharToUpper(std::string_view input) {
     if (input.empty())
         return std::string(input);

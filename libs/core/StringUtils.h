@@ -1,11 +1,12 @@
 #pragma once
-// Text helpers: number grouping for prices and scores, the framework's integer parse, resource-folder
-// capitals, player-name rules, and the random per-install code.
+// Text helpers: number grouping for prices and scores, the framework's integer parse and split,
+// resource-folder capitals, player-name rules, and the random per-install code.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/NumberFormat.h"
 
@@ -21,6 +22,8 @@ public:
     // The framework's int parse: blanks around the number, an optional sign, digits. Empty for any
     // other text and for a number beyond 32 bits; `overflow`, when given, tells the second apart.
     static std::optional<std::int32_t> TryParseInt32(std::string_view text, bool* overflow = nullptr);
+    // The pieces between the separators, empty ones kept: "a||b" by "|" is "a", "", "b".
+    static std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
     static std::string FirstCharToUpper(std::string_view input);
 

@@ -4,24 +4,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "libs/core/StringUtils.h"
 #include "libs/devices/DeviceBridge.h"
 
 namespace VardixGames::Devices {
 namespace {
-
-std::vector<std::string> Split(const std::string& data) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = data.find(DeviceInfo::Separator, start);
-        if (at == std::string::npos) {
-            fields.push_back(data.substr(start));
-            return fields;
-        }
-        fields.push_back(data.substr(start, at - start));
-        start = at + DeviceInfo::Separator.size();
-    }
-}
 
 // A decimal number as the runtime's long.TryParse reads it, or 0.
 std::int64_t GetLong(const std::string& data) {
@@ -81,7 +68,7 @@ std::optional<std::string> DeviceInfo::GetString(const std::string& data) {
 
 void DeviceInfo::WhenInfo(const std::string& data) {
     // The answer carries the device's and the advertising ids: its size only goes to the log.
-    const std::vector<std::string> f = Split(data);
+    const std::vector<std::string> f = Core::StringUtils::Split(data, Separator);
     if (f.size() < FieldCount) {
         Engine::Log::Warning("[DeviceInfo] Answer with " + std::to_string(f.size()) + " of " +
                              std::to_string(FieldCount) + " fields ignored");

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "libs/core/MergeUtils.h"
+#include "libs/core/StringUtils.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
 #include "libs/lang/CountdownParser.h"
@@ -29,20 +30,6 @@ struct NestingGuard {
     NestingGuard() { ++nesting; }
     ~NestingGuard() { --nesting; }
 };
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 }  // namespace
 
@@ -112,7 +99,7 @@ std::string Lang::Fill(const std::string& id, const std::string& text, const Lan
         return text;
     }
     NestingGuard guard;
-    std::vector<std::string> pieces = Split(text, '|');
+    std::vector<std::string> pieces = Core::StringUtils::Split(text, "|");
     std::string result;
     for (std::size_t i = 0; i < pieces.size(); ++i)
         result += i % 2 == 1 ? ParseBlock(pieces[i], values) : pieces[i];
@@ -137,7 +124,7 @@ std::string Lang::GetValue(const LangValue& value, const LangValues* values) {
 }
 
 std::string Lang::ParseBlock(const std::string& block, const LangValues& values) {
-    std::vector<std::string> parts = Split(block, ':');
+    std::vector<std::string> parts = Core::StringUtils::Split(block, ":");
     auto parser = parsers.find(parts.front());
     if (parser == parsers.end())
         return "|" + block + "|";

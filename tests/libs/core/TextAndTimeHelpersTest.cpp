@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "libs/core/ColorUtils.h"
@@ -49,6 +50,14 @@ TEST(StringUtils, TryParseInt32ReadsAsTheFrameworkDoes) {
         EXPECT_EQ(StringUtils::TryParseInt32(c.text, &overflow), c.number);
         EXPECT_EQ(overflow, c.overflow);
     }
+}
+
+TEST(StringUtils, SplitKeepsEmptyPieces) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(StringUtils::Split("a||b", "|"), (Pieces{"a", "", "b"}));
+    EXPECT_EQ(StringUtils::Split("|a|", "|"), (Pieces{"", "a", ""}));
+    EXPECT_EQ(StringUtils::Split("", "|"), (Pieces{""}));
+    EXPECT_EQ(StringUtils::Split("x:$:y:$::$:", ":$:"), (Pieces{"x", "y", "", ""}));
 }
 
 TEST(StringUtils, FirstCharToUpper) {
