@@ -85,6 +85,26 @@ bool CheckPath(std::string_view path) {
 
 }  // namespace
 
+const std::vector<std::string>& Resources::TextExtensions() {
+    static const std::vector<std::string> extensions{".json", ".txt", ""};
+    return extensions;
+}
+
+const std::vector<std::string>& Resources::SpriteExtensions() {
+    static const std::vector<std::string> extensions{".png", ".jpg", ".jpeg", ""};
+    return extensions;
+}
+
+const std::vector<std::string>& Resources::FontExtensions() {
+    static const std::vector<std::string> extensions{".ttf", ".otf", ""};
+    return extensions;
+}
+
+const std::vector<std::string>& Resources::SoundExtensions() {
+    static const std::vector<std::string> extensions{".ogg", ".wav", ".mp3", ""};
+    return extensions;
+}
+
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/')
         return false;
@@ -112,7 +132,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path,
 }
 
 std::optional<std::string> Resources::TryLoadText(std::string_view path) {
-    auto file = Resolve(path, {".json", ".txt", ""});
+    auto file = Resolve(path, TextExtensions());
     return file ? ReadFile(*file) : std::nullopt;
 }
 
@@ -139,15 +159,11 @@ std::optional<fs::path> ResolveLogged(std::string_view path, const std::vector<s
 }  // namespace
 
 std::optional<fs::path> Resources::ResolveSprite(std::string_view path) {
-    return ResolveLogged(path, {".png", ".jpg", ".jpeg", ""});
-}
-
-std::optional<fs::path> Resources::ResolveFont(std::string_view path) {
-    return ResolveLogged(path, {".ttf", ".otf", ""});
+    return ResolveLogged(path, SpriteExtensions());
 }
 
 std::optional<fs::path> Resources::ResolveSound(std::string_view path) {
-    return ResolveLogged(path, {".ogg", ".wav", ".mp3", ""});
+    return ResolveLogged(path, SoundExtensions());
 }
 
 std::vector<std::string> Resources::ListFolder(std::string_view folder) {

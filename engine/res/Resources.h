@@ -29,8 +29,12 @@ public:
     static std::optional<std::filesystem::path> Resolve(std::string_view path,
                                                         const std::vector<std::string>& extensions);
     static std::optional<std::filesystem::path> ResolveSprite(std::string_view path);
-    static std::optional<std::filesystem::path> ResolveFont(std::string_view path);
     static std::optional<std::filesystem::path> ResolveSound(std::string_view path);
+    // The extensions tried for each kind of file, in order.
+    static const std::vector<std::string>& TextExtensions();
+    static const std::vector<std::string>& SpriteExtensions();
+    static const std::vector<std::string>& FontExtensions();
+    static const std::vector<std::string>& SoundExtensions();
     // Resource paths (without extension) of the files directly in a folder ("Levels/En" or
     // "Levels/En/"), sorted.
     static std::vector<std::string> ListFolder(std::string_view folder);

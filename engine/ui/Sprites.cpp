@@ -39,7 +39,7 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
     if (auto found = cache.sprites.find(path); found != cache.sprites.end())
         return found->second;
     auto file =
-        Resources::IsSafePath(path) ? Resources::Resolve(path, {".png", ".jpg", ".jpeg", ""}) : std::nullopt;
+        Resources::IsSafePath(path) ? Resources::Resolve(path, Resources::SpriteExtensions()) : std::nullopt;
     std::shared_ptr<Texture> texture = file ? Texture::LoadFile(file->string()) : nullptr;
     if (!texture) {
         ReportMissing(path);
@@ -54,7 +54,8 @@ std::shared_ptr<Font> Sprites::LoadFont(const std::string& path) {
     Cache& cache = TheCache();
     if (auto found = cache.fonts.find(path); found != cache.fonts.end())
         return found->second;
-    auto file = Resources::IsSafePath(path) ? Resources::Resolve(path, {".ttf", ".otf", ""}) : std::nullopt;
+    auto file =
+        Resources::IsSafePath(path) ? Resources::Resolve(path, Resources::FontExtensions()) : std::nullopt;
     std::shared_ptr<Font> font = file ? Font::LoadFile(file->string()) : nullptr;
     if (!font) {
         ReportMissing(path);
