@@ -7,19 +7,11 @@ namespace Engine {
 Text::Text() : font_(Sprites::DefaultFont()) {}
 
 void Text::SetText(std::string text) {
-    if (text_ == text)
-        return;
-    text_ = std::move(text);
-    SetVerticesDirty();
-    SetLayoutDirty();
+    Change(text_, std::move(text));
 }
 
 void Text::SetFont(std::shared_ptr<Font> font) {
-    if (font_ == font)
-        return;
-    font_ = std::move(font);
-    SetVerticesDirty();
-    SetLayoutDirty();
+    Change(font_, std::move(font));
 }
 
 void Text::SetFont(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -56,7 +57,7 @@ private:
     void Change(T& field, T value) {
         if (field == value)
             return;
-        field = value;
+        field = std::move(value);
         SetVerticesDirty();
         SetLayoutDirty();
     }
