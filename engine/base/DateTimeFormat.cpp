@@ -25,7 +25,7 @@ const CultureText& TextOf(DateTimeCulture culture) {
     return culture == DateTimeCulture::Russian ? russian : invariant;
 }
 
-// One piece of a custom format: a field such as "yyyy" (letter and count), a separator ('/' or ':'
+// One element of a custom format: a field such as "yyyy" (letter and count), a separator ('/' or ':'
 // with count 1) or literal text (letter 0).
 struct Token {
     char letter = 0;

@@ -21,7 +21,7 @@ public:
     static std::string FromUtf16(std::u16string_view text);
 
     static std::size_t Utf16Length(std::string_view text);
-    // The piece from UTF-16 position `start`, `length` units long (clamped to the text).
+    // The substring from UTF-16 position `start`, `length` units long (clamped to the text).
     static std::string Utf16Substring(std::string_view text, std::size_t start,
                                       std::size_t length = std::u16string::npos);
 

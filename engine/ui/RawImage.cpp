@@ -7,17 +7,17 @@
 namespace Engine {
 namespace {
 
-// Cuts [from, to] of texture space at whole numbers into pieces each within one tile.
-struct Piece {
+// Cuts [from, to] of texture space at whole numbers into slices each within one tile.
+struct Slice {
     float start, end;  // fractions 0..1 along the rectangle
     float from, to;    // texture coordinates within the tile, 0..1
 };
 
-std::vector<Piece> Cut(float from, float to) {
-    std::vector<Piece> pieces;
+std::vector<Slice> Cut(float from, float to) {
+    std::vector<Slice> slices;
     float span = to - from;
     if (span == 0)
-        return pieces;
+        return slices;
     float low = std::min(from, to);
     float high = std::max(from, to);
     float cell = std::floor(low);
@@ -26,12 +26,12 @@ std::vector<Piece> Cut(float from, float to) {
         float b = std::min(high, cell + 1);
         if (b <= a)
             continue;
-        Piece piece{(a - from) / span, (b - from) / span, a - cell, b - cell};
+        Slice slice{(a - from) / span, (b - from) / span, a - cell, b - cell};
         if (span < 0)
-            std::swap(piece.from, piece.to);
-        pieces.push_back(piece);
+            std::swap(slice.from, slice.to);
+        slices.push_back(slice);
     }
-    return pieces;
+    return slices;
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ void RawImage::OnPopulateMesh(VertexStream& stream) {
         return;
     }
     // Renderers clamp texture coordinates, so a repeat is drawn as one quad per tile.
-    for (const Piece& column : Cut(u0, u1)) {
-        for (const Piece& row : Cut(v0, v1)) {
+    for (const Slice& column : Cut(u0, u1)) {
+        for (const Slice& row : Cut(v0, v1)) {
             stream.AddRect(r.x + r.width * column.start, r.y + r.height * row.start,
                            r.x + r.width * column.end, r.y + r.height * row.end, column.from, row.from,
                            column.to, row.to, color);

@@ -57,23 +57,23 @@ private:
         lines_.push_back(std::move(line));
     }
 
-    // Emits full lines of a word wider than the line and returns its last piece.
+    // Emits full lines of a word wider than the line and returns the line it has begun.
     std::string SplitLongWord(std::string_view word) {
-        std::string piece;
+        std::string line;
         std::size_t i = 0;
         while (i < word.size()) {
             std::size_t start = i;
             Utf8::DecodeNext(word, i);
             std::string_view character = word.substr(start, i - start);
-            std::string candidate = piece + std::string(character);
-            if (!piece.empty() && !Fits(candidate)) {
-                lines_.push_back(std::move(piece));
-                piece = std::string(character);
+            std::string candidate = line + std::string(character);
+            if (!line.empty() && !Fits(candidate)) {
+                lines_.push_back(std::move(line));
+                line = std::string(character);
             } else {
-                piece = std::move(candidate);
+                line = std::move(candidate);
             }
         }
-        return piece;
+        return line;
     }
 
     const Font& font_;
