@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <map>
-#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/res/Resources.h"
@@ -11,11 +10,12 @@
 namespace Engine {
 namespace {
 
+// A missing sprite or font is kept as null: some screens ask for theirs every frame, and a miss
+// is then neither looked for on disk nor logged again.
 struct Cache {
     std::map<std::string, std::shared_ptr<Sprite>> sprites;
     std::map<std::string, std::shared_ptr<Font>> fonts;
     std::map<std::string, std::shared_ptr<Sprite>> emoji;
-    std::set<std::string> reported;
 };
 
 Cache& TheCache() {
@@ -26,10 +26,8 @@ Cache& TheCache() {
 // The size of the emoji font's only bitmap strike.
 constexpr int kEmojiStrike = 109;
 
-// Asked for every frame by some screens, so a missing one is logged only the first time.
 void ReportMissing(const std::string& path) {
-    if (TheCache().reported.insert(path).second)
-        Log::Warning("Resource " + path + " not found!");
+    Log::Warning("Resource " + path + " not found!");
 }
 
 }  // namespace
@@ -41,11 +39,9 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
     auto file =
         Resources::IsSafePath(path) ? Resources::Resolve(path, Resources::SpriteExtensions()) : std::nullopt;
     std::shared_ptr<Texture> texture = file ? Texture::LoadFile(file->string()) : nullptr;
-    if (!texture) {
+    auto sprite = texture ? std::make_shared<Sprite>(texture) : nullptr;
+    if (!sprite)
         ReportMissing(path);
-        return nullptr;
-    }
-    auto sprite = std::make_shared<Sprite>(texture);
     cache.sprites[path] = sprite;
     return sprite;
 }
@@ -57,10 +53,8 @@ std::shared_ptr<Font> Sprites::LoadFont(const std::string& path) {
     auto file =
         Resources::IsSafePath(path) ? Resources::Resolve(path, Resources::FontExtensions()) : std::nullopt;
     std::shared_ptr<Font> font = file ? Font::LoadFile(file->string()) : nullptr;
-    if (!font) {
+    if (!font)
         ReportMissing(path);
-        return nullptr;
-    }
     cache.fonts[path] = font;
     return font;
 }
