@@ -285,11 +285,7 @@ TEST_F(HttpClientTest, TheFrameLoopPumpsAndQuitAborts) {
     server_.Route("GET", "/x", HttpReply::Text("x"));
     std::string body;
     HttpClient::Send(HttpRequest::Get(server_.Url("/x")), [&](const HttpResponse& r) { body = r.body; });
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (body.empty() && std::chrono::steady_clock::now() < giveUp) {
-        HttpClient::Wait(10);
-        Engine::Host::RunFrame();
-    }
+    EXPECT_TRUE(NetTest::PumpUntil([&] { return !body.empty(); }, &Engine::Host::RunFrame));
     EXPECT_EQ(body, "x");
 
     // Quitting aborts what is still under way.

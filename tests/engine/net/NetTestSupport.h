@@ -10,15 +10,16 @@
 
 namespace NetTest {
 
-// Pumps like the frame loop does, waiting on the sockets between frames; gives up after a
-// generous bound so a broken build fails instead of hanging.
-inline bool PumpUntil(const std::function<bool()>& done) {
+// Pumps like the frame loop does (or runs `frame`), waiting on the sockets between frames; gives
+// up after a generous bound so a broken build fails instead of hanging.
+inline bool PumpUntil(const std::function<bool()>& done,
+                      const std::function<void()>& frame = &Engine::HttpClient::Pump) {
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
         if (std::chrono::steady_clock::now() > giveUp)
             return false;
         Engine::HttpClient::Wait(10);
-        Engine::HttpClient::Pump();
+        frame();
     }
     return true;
 }
