@@ -21,14 +21,14 @@ constexpr double kMaxAddMilliseconds = 315'537'897'600'000.0;
 constexpr std::array<int, 13> kDaysToMonth365 = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr std::array<int, 13> kDaysToMonth366 = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-struct DateParts {
+struct DateFields {
     int year;
     int month;
     int day;
     int dayOfYear;
 };
 
-DateParts SplitDate(std::int64_t ticks) {
+DateFields SplitDate(std::int64_t ticks) {
     int n = static_cast<int>(ticks / TimeSpan::TicksPerDay);
     const int y400 = n / kDaysPer400Years;
     n -= y400 * kDaysPer400Years;
@@ -187,7 +187,7 @@ DateTime DateTime::AddMonths(int months) const {
     if (months < -120'000 || months > 120'000) {
         throw std::out_of_range("DateTime: months must lie between -120000 and 120000");
     }
-    const DateParts parts = SplitDate(ticks_);
+    const DateFields parts = SplitDate(ticks_);
     int year = parts.year;
     int month = 0;
     const int index = parts.month - 1 + months;

@@ -49,7 +49,7 @@ protected:
     GameObject* object = nullptr;
 };
 
-TEST_F(TransformTweensTest, ShorthandsMoveTheirPartOfThePlacement) {
+TEST_F(TransformTweensTest, ShorthandsEachMoveOneSideOfThePlacement) {
     Rt().SetLocalRotationZ(30.0f);
     TransformTweens::Scale(Rt(), 2.0f, 1.0f).SetEase(Ease::Linear);
     TransformTweens::AnchorPos(Rt(), Vector2(100.0f, -50.0f), 1.0f).SetEase(Ease::Linear);

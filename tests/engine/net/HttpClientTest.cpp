@@ -122,7 +122,7 @@ TEST_F(HttpClientTest, BrokenExchangesFail) {
         std::string url;
         double timeout;
         long status;
-        std::string errorPart;
+        std::string errorText;
     };
     const Case cases[] = {
         {"time-out", server_.Url("/slow"), 0.3, 0, "timed out"},
@@ -134,7 +134,7 @@ TEST_F(HttpClientTest, BrokenExchangesFail) {
         HttpResponse response = Exchange(HttpRequest::Get(c.url).SetTimeout(c.timeout));
         EXPECT_FALSE(response.completed);
         EXPECT_EQ(response.statusCode, c.status);
-        EXPECT_NE(response.error.find(c.errorPart), std::string::npos) << response.error;
+        EXPECT_NE(response.error.find(c.errorText), std::string::npos) << response.error;
     }
 }
 
