@@ -3,6 +3,7 @@
 // when marked dirty or when the rectangle changes size, then passed through the object's mesh
 // modifiers), and whether the pointer can hit it.
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -50,6 +51,16 @@ protected:
 
     Graphic() = default;
     Graphic(const Graphic&) = default;
+
+    // Sets a field the mesh is built from and marks the mesh dirty; true when the value changed.
+    template <typename T>
+    bool Change(T& field, T value) {
+        if (field == value)
+            return false;
+        field = std::move(value);
+        SetVerticesDirty();
+        return true;
+    }
 
 private:
     Color color_ = Color::White();

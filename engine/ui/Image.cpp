@@ -53,11 +53,8 @@ Vector2 RayExit(Vector2 c, float degrees, const Engine::Rect& r) {
 }  // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
-    if (sprite_ == sprite)
-        return;
-    sprite_ = std::move(sprite);
-    SetVerticesDirty();
-    SetLayoutDirty();
+    if (Change(sprite_, std::move(sprite)))
+        SetLayoutDirty();  // the sprite's size is the image's preferred size
 }
 
 void Image::SetSprite(const std::string& path) {

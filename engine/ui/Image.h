@@ -53,13 +53,6 @@ protected:
     void OnPopulateMesh(VertexStream& stream) override;
 
 private:
-    template <typename T>
-    void Change(T& field, T value) {
-        if (field == value)
-            return;
-        field = value;
-        SetVerticesDirty();
-    }
     void PopulateSimple(VertexStream& stream, Engine::Rect rect) const;
     void PopulateSliced(VertexStream& stream, Engine::Rect rect) const;
     void PopulateFilled(VertexStream& stream, Engine::Rect rect) const;

@@ -37,17 +37,11 @@ std::vector<Slice> Cut(float from, float to) {
 }  // namespace
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
-    if (texture_ == texture)
-        return;
-    texture_ = std::move(texture);
-    SetVerticesDirty();
+    Change(texture_, std::move(texture));
 }
 
 void RawImage::SetUvRect(Engine::Rect uv) {
-    if (uvRect_ == uv)
-        return;
-    uvRect_ = uv;
-    SetVerticesDirty();
+    Change(uvRect_, uv);
 }
 
 MeshPage RawImage::Page(int) const {

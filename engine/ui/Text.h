@@ -53,13 +53,11 @@ protected:
     void OnPopulateMesh(VertexStream& stream) override;
 
 private:
+    // Every field of a text also shapes its preferred size.
     template <typename T>
     void Change(T& field, T value) {
-        if (field == value)
-            return;
-        field = std::move(value);
-        SetVerticesDirty();
-        SetLayoutDirty();
+        if (Graphic::Change(field, std::move(value)))
+            SetLayoutDirty();
     }
     TextSettings SettingsFor(float width, float height) const;
 
