@@ -26,7 +26,10 @@ public:
     void SetSprite(const std::string& path);
 
     Type GetType() const { return type_; }
-    void SetType(Type type) { Change(type_, type); }
+    void SetType(Type type) {
+        if (Change(type_, type))
+            SetLayoutDirty();  // a sliced image's preferred size is its sprite's border
+    }
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
     FillOrigin GetFillOrigin() const { return fillOrigin_; }

@@ -3,6 +3,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
@@ -162,6 +163,19 @@ TEST_F(LayoutTest, FitterSizesALabelToItsTextEveryTimeItChanges) {
     text->SetText("Монеты ×2");
     UISystem::UpdateLayout();
     EXPECT_FLOAT_EQ(label->Transform().Rect().width, font.TextWidth("Монеты ×2", text->FontSize()));
+}
+
+TEST_F(LayoutTest, FitterFollowsAnImageChangingToSliced) {
+    GameObject* frame = Place("Frame", canvas_, 0, 0, 10, 10);
+    Image* image = frame->AddComponent<Image>();
+    image->SetSprite(std::make_shared<Sprite>(Texture::Solid(Color32{255, 255, 255, 255}, 64, 32),
+                                              SpriteRect{0, 0, 64, 32}, SpriteBorder{6, 0, 10, 0}));
+    frame->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    UISystem::UpdateLayout();
+    EXPECT_FLOAT_EQ(frame->Transform().Rect().width, 64);
+    image->SetType(Image::Type::Sliced);
+    UISystem::UpdateLayout();
+    EXPECT_FLOAT_EQ(frame->Transform().Rect().width, 6 + 10);
 }
 
 }  // namespace
