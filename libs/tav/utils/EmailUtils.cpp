@@ -41,6 +41,9 @@ bool HasEmptyLabel(std::string_view name) {
 }
 
 std::optional<std::string> ToAscii(std::string_view domain) {
+    // The converter reads a C string: a NUL inside would silently cut the domain short.
+    if (domain.find('\0') != std::string_view::npos)
+        return std::nullopt;
     std::string input(domain);
     char* output = nullptr;
     int status = idn2_to_ascii_8z(input.c_str(), &output, IDN2_NONTRANSITIONAL);

@@ -63,4 +63,11 @@ TEST(EmailUtils, FinalLineFeedIsToleratedOthersAreNot) {
     EXPECT_FALSE(EmailUtils::IsValidEmail("a@b\n.c"));
 }
 
+// The domain converter reads C strings; a NUL must not cut off what follows it unchecked.
+TEST(EmailUtils, ANulInsideTheDomainIsRefused) {
+    using namespace std::string_view_literals;
+    EXPECT_FALSE(EmailUtils::IsValidEmail("a@b.com\0 <junk>"sv));
+    EXPECT_EQ(EmailUtils::NormalizeDomain("a@b.com\0x"sv), std::nullopt);
+}
+
 }  // namespace
