@@ -4,18 +4,11 @@
 
 namespace Engine {
 
-namespace {
-
-// Ticks of 100 ns from 0001-01-01 to the Unix epoch.
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-
-}  // namespace
-
 DateTime SystemClock::UtcNow() const {
     auto since = std::chrono::system_clock::now().time_since_epoch();
     auto ticks =
         std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
-    return DateTime(kUnixEpochTicks + ticks.count(), DateTimeKind::Utc);
+    return DateTime(DateTime::UnixEpochTicks + ticks.count(), DateTimeKind::Utc);
 }
 
 DateTime SystemClock::LocalNow() const {

@@ -24,6 +24,8 @@ enum class DateTimeCulture { Invariant, Russian };
 class DateTime {
 public:
     static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
+    // 1970-01-01 00:00:00, the Unix epoch.
+    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
     static const DateTime MinValue;
     static const DateTime MaxValue;
 

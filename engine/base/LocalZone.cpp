@@ -2,12 +2,13 @@
 
 #include <ctime>
 
+#include "engine/base/DateTime.h"
+
 namespace Engine {
 
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 constexpr std::int64_t kSecondsPerDay = 86'400;
 
 struct ZoneReading {
@@ -25,7 +26,7 @@ ZoneReading ReadAtUnixSeconds(std::int64_t seconds) {
 }
 
 std::int64_t FloorSeconds(std::int64_t ticks) {
-    const std::int64_t shifted = ticks - kUnixEpochTicks;
+    const std::int64_t shifted = ticks - DateTime::UnixEpochTicks;
     std::int64_t seconds = shifted / kTicksPerSecond;
     if (shifted % kTicksPerSecond < 0) {
         --seconds;

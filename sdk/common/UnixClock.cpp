@@ -7,8 +7,8 @@
 namespace Sdk {
 
 std::int64_t UnixClock::NowMilliseconds() {
-    static const Engine::DateTime epoch(1970, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc);
-    return (Engine::Clock::UtcNow() - epoch).Ticks() / Engine::TimeSpan::TicksPerMillisecond;
+    return (Engine::Clock::UtcNow().Ticks() - Engine::DateTime::UnixEpochTicks) /
+           Engine::TimeSpan::TicksPerMillisecond;
 }
 
 }  // namespace Sdk
