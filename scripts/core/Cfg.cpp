@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/res/Resources.h"
+#include "libs/core/StringUtils.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
 #include "scripts/scheme/SchemeContext.h"
@@ -55,16 +56,8 @@ void ForEachKey(Visit&& visit) {
     visit("support", Cfg::support, true);
 }
 
-// "ru" gives "Ru"; an empty code stays empty and a one-character code is upper-cased whole.
-std::string FirstCharToUpper(std::string code) {
-    if (!code.empty() && code[0] >= 'a' && code[0] <= 'z') {
-        code[0] = static_cast<char>(code[0] - 'a' + 'A');
-    }
-    return code;
-}
-
 bool ShippedFileExists(const std::string& path) {
-    return Engine::Resources::Resolve(path, {".json", ".txt", ""}).has_value();
+    return Engine::Resources::Resolve(path, Engine::Resources::TextExtensions()).has_value();
 }
 
 // Collects what is wrong with the shipped files while Init goes on loading the rest.
@@ -180,7 +173,7 @@ bool Cfg::IsPlainName(std::string_view name) {
 
 void Cfg::Init(bool isLevelEditor) {
     Problems problems;
-    LoadDictionary(FirstCharToUpper(Language(isLevelEditor)), problems);
+    LoadDictionary(VardixGames::Core::StringUtils::FirstCharToUpper(Language(isLevelEditor)), problems);
     ForEachKey([&problems]<typename T>(const char* key, std::optional<T>& field, bool) {
         field = LoadConfig<T>(key, problems);
         if constexpr (std::is_same_v<T, Scheme::LevelReplacementData>) {
