@@ -43,6 +43,14 @@ public:
     Self& SetTarget(const void* target) {
         return Set([&](TweenNode& n) { n.target = target; });
     }
+    // Keyed by an object whose writes stop once it is gone.
+    template <Watchable T>
+    Self& SetTarget(const T& object) {
+        return Set([&](TweenNode& n) {
+            n.target = &object;
+            n.WatchTarget(object.LifeWatch());
+        });
+    }
     // Dies silently, without callbacks, once the object is gone.
     Self& SetLink(LifeWatch watch) {
         return Set([&](TweenNode& n) { n.Link(std::move(watch)); });

@@ -9,9 +9,7 @@ namespace {
 template <typename W, typename T>
 Tween Widget(W& widget, std::function<T()> get, std::function<void(const T&)> set, T end, float duration,
              float (*distance)(const T&, const T&)) {
-    Tween tween = Tweens::To<T>(std::move(get), std::move(set), end, duration, distance);
-    tween.Node()->WatchTarget(widget.LifeWatch());
-    return tween.SetTarget(&widget);
+    return Tweens::To<T>(std::move(get), std::move(set), end, duration, distance).SetTarget(widget);
 }
 
 }  // namespace
