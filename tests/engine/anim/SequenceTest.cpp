@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Tweens.h"
+#include "tests/engine/anim/TweenFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -14,16 +15,8 @@ using Engine::Sequence;
 using Engine::Tween;
 using Engine::Tweens;
 
-class SequenceTest : public ::testing::Test {
+class SequenceTest : public AnimTests::TweenFixture {
 protected:
-    void SetUp() override { Tweens::Reset(); }
-    void TearDown() override { Tweens::Reset(); }
-
-    static void Step(float seconds, int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            Tweens::Update(seconds, seconds);
-    }
-
     // A linear tween of values[index] from 0 to 1.
     Tween Track(int index, float duration) {
         return Tweens::To([this, index] { return values[index]; },

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/base/Lifetime.h"
+#include "tests/engine/anim/TweenFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -14,16 +15,8 @@ using Engine::LoopType;
 using Engine::Tween;
 using Engine::Tweens;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public AnimTests::TweenFixture {
 protected:
-    void SetUp() override { Tweens::Reset(); }
-    void TearDown() override { Tweens::Reset(); }
-
-    static void Step(float seconds, int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            Tweens::Update(seconds, seconds);
-    }
-
     Tween Linear(float end, float duration) {
         return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear);

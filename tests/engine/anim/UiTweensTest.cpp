@@ -7,6 +7,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/anim/TweenFixture.h"
 
 namespace {
 
@@ -15,18 +16,17 @@ using Engine::Ease;
 using Engine::Tweens;
 using Engine::UiTweens;
 
-class UiTweensTest : public ::testing::Test {
+class UiTweensTest : public AnimTests::TweenFixture {
 protected:
     void SetUp() override {
         Engine::Scene::Reset();
-        Tweens::Reset();
+        TweenFixture::SetUp();
         object = Engine::GameObject::Create("panel");
     }
     void TearDown() override {
-        Tweens::Reset();
+        TweenFixture::TearDown();
         Engine::Scene::Reset();
     }
-    static void Step(float seconds) { Tweens::Update(seconds, seconds); }
 
     Engine::GameObject* object = nullptr;
 };
