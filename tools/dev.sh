@@ -8,7 +8,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-jobs=$(nproc)
+# WC_JOBS caps parallel compiles when several builds share the machine.
+jobs=${WC_JOBS:-$(nproc)}
 
 install_packages() {
     local missing=()
