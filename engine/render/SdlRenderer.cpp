@@ -32,6 +32,8 @@ SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
         if (!upload.texture)
             return nullptr;
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+        // Pictures are drawn scaled (emoji, shapes at other window sizes): filter them smoothly.
+        SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(upload.texture, nullptr, texture->Pixels().data(),
                       texture->Width() * static_cast<int>(sizeof(Color32)));
@@ -72,7 +74,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         if (command.font) {
             if (command.text.empty() || command.pixelSize <= 0)
                 continue;
-            texture = textCache_.Get(*command.font, command.pixelSize, command.text).texture;
+            texture = textCache_.Get(*command.font, command.pixelSize, command.text, command.outline).texture;
             if (!texture)
                 continue;
         } else if (command.texture) {

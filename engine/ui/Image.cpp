@@ -104,6 +104,16 @@ void Image::OnPopulateMesh(VertexStream& stream) {
     } else {
         PopulateSimple(stream, rect);
     }
+    if (gradient_)
+        ApplyGradient(stream, rect);
+}
+
+void Image::ApplyGradient(VertexStream& stream, Engine::Rect rect) const {
+    for (UIVertex& v : stream.Vertices()) {
+        float fx = rect.width != 0 ? (v.x - rect.x) / rect.width : 0;
+        float fy = rect.height != 0 ? (v.y - rect.y) / rect.height : 0;
+        v.color = (Color::FromColor32(v.color) * gradient_->At(fx, fy)).ToColor32();
+    }
 }
 
 void Image::PopulateSimple(VertexStream& stream, Engine::Rect rect) const {

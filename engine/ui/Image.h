@@ -1,10 +1,13 @@
 #pragma once
 // Draws a sprite (or a plain rectangle without one) tinted by its colour: whole, nine-sliced by
-// the sprite's borders, or filled to a fraction along an axis or around a centre.
+// the sprite's borders, or filled to a fraction along an axis or around a centre; optionally
+// shaded by a gradient across its rectangle.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/ui/CornerGradient.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Sprite.h"
@@ -43,6 +46,10 @@ public:
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
 
+    // Multiplies the colour across the rectangle, vertex by vertex (none: the plain colour).
+    const std::optional<CornerGradient>& GetGradient() const { return gradient_; }
+    void SetGradient(std::optional<CornerGradient> gradient) { Change(gradient_, gradient); }
+
     // The rectangle takes the sprite's size in pixels.
     void SetNativeSize();
 
@@ -60,6 +67,7 @@ private:
     void PopulateSliced(VertexStream& stream, Engine::Rect rect) const;
     void PopulateFilled(VertexStream& stream, Engine::Rect rect) const;
     void PopulateRadial(VertexStream& stream, Engine::Rect rect) const;
+    void ApplyGradient(VertexStream& stream, Engine::Rect rect) const;
 
     std::shared_ptr<Sprite> sprite_;
     Type type_ = Type::Simple;
@@ -69,6 +77,7 @@ private:
     bool fillClockwise_ = true;
     bool fillCenter_ = true;
     bool preserveAspect_ = false;
+    std::optional<CornerGradient> gradient_;
 };
 
 }  // namespace Engine
