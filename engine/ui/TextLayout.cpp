@@ -93,8 +93,12 @@ float BlockHeight(const TextSettings& settings, const Font& font, int size, std:
     return (lines - 1) * LineStep(settings, font, size) + font.Height(size);
 }
 
+bool Wraps(const TextSettings& settings) {
+    return settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+}
+
 bool FitsAt(const TextSettings& settings, std::string_view text, int size) {
-    LineBreaker breaker(*settings.font, size, settings.width, true);
+    LineBreaker breaker(*settings.font, size, settings.width, Wraps(settings));
     std::vector<std::string> lines = breaker.Break(text);
     if (BlockHeight(settings, *settings.font, size, lines.size()) > settings.height)
         return false;
@@ -129,10 +133,9 @@ TextLayoutResult TextLayout::Build(const TextSettings& settings, std::string_vie
     const Font& font = *settings.font;
     bool bestFit = settings.bestFit;
     int size = bestFit ? BestFitSize(settings, text) : settings.fontSize;
-    bool wrap = bestFit || settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     bool truncate = bestFit || settings.verticalOverflow == VerticalWrapMode::Truncate;
 
-    LineBreaker breaker(font, size, settings.width, wrap);
+    LineBreaker breaker(font, size, settings.width, Wraps(settings));
     std::vector<std::string> lines = breaker.Break(text);
     float step = LineStep(settings, font, size);
     float height = font.Height(size);
@@ -172,8 +175,7 @@ float TextLayout::PreferredWidth(const TextSettings& settings, std::string_view 
 float TextLayout::PreferredHeight(const TextSettings& settings, std::string_view text) {
     if (!settings.font || text.empty())
         return 0;
-    bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
-    LineBreaker breaker(*settings.font, settings.fontSize, settings.width, wrap);
+    LineBreaker breaker(*settings.font, settings.fontSize, settings.width, Wraps(settings));
     return BlockHeight(settings, *settings.font, settings.fontSize, breaker.Break(text).size());
 }
 

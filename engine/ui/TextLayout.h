@@ -22,6 +22,7 @@ struct TextSettings {
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    // The largest size in the range at which the text, wrapped or not as set, fits the rectangle.
     bool bestFit = false;
     int bestFitMinSize = 10;
     int bestFitMaxSize = 40;

@@ -84,6 +84,47 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_FALSE(nextFits);
 }
 
+TEST_F(TextLayoutTest, BestFitShrinksLongRussianTextsIntoTheirBox) {
+    // A wrapped paragraph: every line within the width, the block within the height, and one
+    // size larger no longer fits.
+    const char* paragraph = "Соберите слово из карт на столе. Чем длиннее слово, тем больше очков.";
+    TextSettings s = Settings(300, 90);
+    s.bestFit = true;
+    s.bestFitMinSize = 10;
+    s.bestFitMaxSize = 40;
+    auto fits = [&](const TextSettings& at) {
+        TextLayoutResult r = TextLayout::Build(at, paragraph);
+        std::string joined;
+        for (const TextLine& line : r.lines) {
+            if (line.width > at.width)
+                return false;
+            joined += (joined.empty() ? "" : " ") + line.text;
+        }
+        float bottom = r.lines.back().top + r.lineHeight;
+        return joined == paragraph && bottom <= at.height + 0.5f;
+    };
+    TextLayoutResult fitted = TextLayout::Build(s, paragraph);
+    EXPECT_GT(fitted.lines.size(), 1u);
+    EXPECT_TRUE(fits(s));
+    TextSettings larger = s;
+    larger.bestFit = false;
+    larger.verticalOverflow = VerticalWrapMode::Overflow;
+    larger.fontSize = fitted.fontSize + 1;
+    EXPECT_FALSE(fits(larger));
+
+    // A one-line caption that may not wrap shrinks until its one line fits the width.
+    const char* caption = "Получить ежедневный подарок";
+    s = Settings(200, 60);
+    s.bestFit = true;
+    s.bestFitMinSize = 8;
+    s.bestFitMaxSize = 40;
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    TextLayoutResult line = TextLayout::Build(s, caption);
+    ASSERT_EQ(line.lines.size(), 1u);
+    EXPECT_LE(font_->TextWidth(caption, line.fontSize), 200);
+    EXPECT_GT(font_->TextWidth(caption, line.fontSize + 1), 200);
+}
+
 TEST_F(TextLayoutTest, PreferredSizes) {
     TextSettings s = Settings(font_->TextWidth("abcdef", 20) * 1.5f, 0);
     EXPECT_FLOAT_EQ(TextLayout::PreferredWidth(s, "ab\nabcd"), font_->TextWidth("abcd", 20));
