@@ -41,6 +41,7 @@ struct DrawCommand {
     const Font* font = nullptr;  // with pixelSize and text: a line rasterised by the renderer
     int pixelSize = 0;
     std::string text;
+    int outline = 0;  // with a line of text: draw the outline this many pixels wide instead
     std::optional<ClipRect> clip;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/render/DrawListBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/render/ShapeClipper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +14,12 @@ namespace {
 
 std::uint8_t Scale(std::uint8_t channel, float factor) {
     return static_cast<std::uint8_t>(std::lround(channel * std::clamp(factor, 0.0f, 1.0f)));
+}
+
+// The same outline with y counted down from the screen's top.
+RoundedRect ToScreen(const RoundedRect& world, float height) {
+    return {{world.bounds.x, height - world.bounds.YMax(), world.bounds.width, world.bounds.height},
+            world.radius};
 }
 
 ClipRect ToScreen(const Rect& world, int height) {
@@ -42,14 +51,23 @@ DrawList DrawListBuilder::Build(Vector2 screen) {
             if (clip->width == 0 || clip->height == 0)
                 continue;
         }
+        std::optional<ShapeClipper> clipper;
+        if (drawn.clipShape)
+            clipper.emplace(ToScreen(*drawn.clipShape, screen.y));
         Affine2 toWorld = graphic.Transform().LocalToWorld();
+        auto toScreen = [&](const UIVertex& v) {
+            Vector2 p = toWorld.ApplyPoint({v.x, v.y});
+            Color32 c{Scale(v.color.r, tint.r), Scale(v.color.g, tint.g), Scale(v.color.b, tint.b),
+                      Scale(v.color.a, alpha)};
+            return DrawVertex{p.x, screen.y - p.y, c, v.u, 1.0f - v.v};
+        };
         const auto& vertices = mesh.Vertices();
         int currentPage = -1;
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            const UIVertex& v = vertices[i];
-            if (v.page != currentPage) {
-                currentPage = v.page;
-                MeshPage page = graphic.Page(v.page);
+        for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            // The three corners of a triangle share a page.
+            if (vertices[i].page != currentPage) {
+                currentPage = vertices[i].page;
+                MeshPage page = graphic.Page(currentPage);
                 DrawCommand command;
                 command.object = &graphic.Object();
                 command.firstVertex = list.vertices.size();
@@ -57,16 +75,24 @@ DrawList DrawListBuilder::Build(Vector2 screen) {
                 command.font = page.font;
                 command.pixelSize = static_cast<int>(std::lround(page.fontSize * drawn.scale));
                 command.text = std::move(page.text);
+                if (page.outline > 0)
+                    command.outline = std::max(1, static_cast<int>(std::lround(page.outline * drawn.scale)));
                 command.clip = clip;
                 list.commands.push_back(std::move(command));
             }
-            Vector2 p = toWorld.ApplyPoint({v.x, v.y});
-            Color32 c{Scale(v.color.r, tint.r), Scale(v.color.g, tint.g), Scale(v.color.b, tint.b),
-                      Scale(v.color.a, alpha)};
-            list.vertices.push_back({p.x, screen.y - p.y, c, v.u, 1.0f - v.v});
-            ++list.commands.back().vertexCount;
+            std::size_t before = list.vertices.size();
+            DrawVertex a = toScreen(vertices[i]), b = toScreen(vertices[i + 1]),
+                       c = toScreen(vertices[i + 2]);
+            if (clipper) {
+                clipper->Clip(a, b, c, list.vertices);
+            } else {
+                list.vertices.insert(list.vertices.end(), {a, b, c});
+            }
+            list.commands.back().vertexCount += list.vertices.size() - before;
         }
     }
+    // Pieces wholly outside a shaped mask leave commands with nothing to draw.
+    std::erase_if(list.commands, [](const DrawCommand& c) { return c.vertexCount == 0; });
     return list;
 }
 

@@ -37,10 +37,12 @@ void HeadlessRecorder::Record() {
         Affine2 toWorld = graphic.Transform().LocalToWorld();
         Vector2 first = toWorld.ApplyPoint({mesh.Vertices()[0].x, mesh.Vertices()[0].y});
         Vector2 min = first, max = first;
+        bool outsideShape = false;
         for (const UIVertex& v : mesh.Vertices()) {
             Vector2 p = toWorld.ApplyPoint({v.x, v.y});
             min = {std::min(min.x, p.x), std::min(min.y, p.y)};
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+            outsideShape = outsideShape || (drawn.clipShape && !drawn.clipShape->Contains(p));
         }
         DrawRecord record;
         record.object = &graphic.Object();
@@ -48,13 +50,16 @@ void HeadlessRecorder::Record() {
         record.kind = KindOf(graphic);
         record.screenRect = {min, max - min};
         if (drawn.clip) {
-            record.clipped = !drawn.clip->Contains(min) || !drawn.clip->Contains(max);
+            record.clipped = !drawn.clip->Contains(min) || !drawn.clip->Contains(max) || outsideShape;
             if (!drawn.clip->Overlaps(record.screenRect))
                 continue;
         }
         record.color = color;
-        if (auto* text = dynamic_cast<const Text*>(&graphic))
+        if (auto* text = dynamic_cast<const Text*>(&graphic)) {
             record.text = text->GetText();
+            record.outline = text->Outline();
+            record.shadow = text->Shadow();
+        }
         records_.push_back(std::move(record));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Rasterised lines of text kept as renderer textures, keyed by font, pixel size and text, so a
-// text that does not change is rasterised once. Lines unused for a while are dropped.
+// Rasterised lines of text kept as renderer textures, keyed by font, pixel size, outline and text,
+// so a text that does not change is rasterised once. Lines unused for a while are dropped.
 
 #include <cstdint>
 #include <string>
@@ -26,8 +26,9 @@ public:
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
-    // White glyphs on transparent ground (vertex colours tint them); none when it cannot be drawn.
-    Line Get(const Font& font, int pixelSize, const std::string& text);
+    // White glyphs on transparent ground (vertex colours tint them), or with an outline width the
+    // outline around them, that much larger on every side; none when it cannot be drawn.
+    Line Get(const Font& font, int pixelSize, const std::string& text, int outline = 0);
     // Ends a frame: lines unused for kKeepFrames frames go once the cache holds many.
     void EndFrame();
 
@@ -41,6 +42,7 @@ private:
     struct Key {
         const Font* font;
         int size;
+        int outline;
         std::string text;
         bool operator==(const Key&) const = default;
     };

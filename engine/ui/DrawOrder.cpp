@@ -23,6 +23,7 @@ struct State {
     float alpha = 1;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;
+    std::optional<RoundedRect> clipShape;
     float scale = 1;
 };
 
@@ -81,13 +82,15 @@ void Walk(GameObject& object, State state, Batch* current, std::vector<std::uniq
     if (current) {
         if (Graphic* graphic = ActiveComponent<Graphic>(object)) {
             bool visible = !(mask && !mask->ShowMaskGraphic());
-            current->items.push_back(
-                {graphic, state.alpha, state.blocksRaycasts, visible, state.clip, state.scale});
+            current->items.push_back({graphic, state.alpha, state.blocksRaycasts, visible, state.clip,
+                                      state.clipShape, state.scale});
         }
     }
     if (mask) {
         Rect bounds = WorldBounds(object.Transform());
         state.clip = state.clip ? Intersect(*state.clip, bounds) : bounds;
+        if (auto shape = mask->WorldShape(bounds))
+            state.clipShape = shape;
     }
     for (int i = 0; i < object.ChildCount(); ++i)
         Walk(*object.Child(i), state, current, batches);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Rect.h"
+#include "engine/ui/RoundedRect.h"
 
 namespace Engine {
 
@@ -18,7 +19,9 @@ struct DrawnGraphic {
     bool blocksRaycasts = true;  // no canvas group above lets the pointer through
     bool visible = true;         // false for a mask's hidden graphic
     std::optional<Rect> clip;    // world rectangle of the masks above
-    float scale = 1;             // the root canvas's scale factor
+    // The outline of the nearest shaped mask above (rounded, circle), in world space, inside clip.
+    std::optional<RoundedRect> clipShape;
+    float scale = 1;  // the root canvas's scale factor
 };
 
 class DrawOrder {

@@ -208,6 +208,8 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) {
             continue;
         if (it->clip && !it->clip->Contains(screen))
             continue;
+        if (it->clipShape && !it->clipShape->Contains(screen))
+            continue;
         if (!graphic->Transform().ContainsScreenPoint(screen))
             continue;
         if (!graphic->IsRaycastLocationValid(screen))

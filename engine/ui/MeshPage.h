@@ -1,6 +1,7 @@
 #pragma once
 // What the vertices of one page of a graphic's mesh are drawn with: a texture, a line of text
-// (rasterised by the renderer), or nothing (plain vertex colours).
+// (rasterised by the renderer, as glyphs or as the outline around them), or nothing (plain vertex
+// colours).
 
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ struct MeshPage {
     const Font* font = nullptr;
     int fontSize = 0;
     std::string text;
+    float outline = 0;  // with a line of text: draw the outline of this width instead of the glyphs
 };
 
 }  // namespace Engine

@@ -33,9 +33,11 @@ TextSettings Text::SettingsFor(float width, float height) const {
 }
 
 MeshPage Text::Page(int index) const {
-    if (index < 0 || index >= static_cast<int>(layout_.lines.size()))
+    std::size_t line = static_cast<std::size_t>(index / 2);
+    if (index < 0 || line >= layout_.lines.size())
         return {};
-    return {nullptr, font_.get(), layout_.fontSize, layout_.lines[index].text};
+    float outline = index % 2 == 1 && outline_ ? outline_->width : 0.0f;
+    return {nullptr, font_.get(), layout_.fontSize, layout_.lines[line].text, outline};
 }
 
 float Text::PreferredWidth() {
@@ -49,16 +51,30 @@ float Text::PreferredHeight() {
 void Text::OnPopulateMesh(VertexStream& stream) {
     Engine::Rect r = Transform().Rect();
     layout_ = TextLayout::Build(SettingsFor(r.width, r.height), text_);
-    Color32 color = GetColor().ToColor32();
-    for (std::size_t i = 0; i < layout_.lines.size(); ++i) {
-        const TextLine& line = layout_.lines[i];
-        if (line.text.empty())
-            continue;
-        float x0 = r.XMin() + line.x;
-        float y1 = r.YMax() - line.top;
-        stream.AddRect(x0, y1 - layout_.lineHeight, x0 + line.width, y1, 0.0f, 0.0f, 1.0f, 1.0f, color,
-                       static_cast<std::uint16_t>(i));
+    // Drawn back to front: the shadow of every layer, the outlines, then the glyphs.
+    auto addLayer = [&](bool outline, Vector2 offset, Color color) {
+        float grow = outline ? outline_->width : 0.0f;
+        for (std::size_t i = 0; i < layout_.lines.size(); ++i) {
+            const TextLine& line = layout_.lines[i];
+            if (line.text.empty())
+                continue;
+            float x0 = r.XMin() + line.x + offset.x;
+            float y1 = r.YMax() - line.top + offset.y;
+            stream.AddRect(x0 - grow, y1 - layout_.lineHeight - grow, x0 + line.width + grow, y1 + grow, 0.0f,
+                           0.0f, 1.0f, 1.0f, color.ToColor32(), PageOf(i, outline));
+        }
+    };
+    // The effects fade with the text's own alpha.
+    Color color = GetColor();
+    if (shadow_) {
+        Color shadow = shadow_->color.WithAlpha(shadow_->color.a * color.a);
+        if (outline_)
+            addLayer(true, shadow_->offset, shadow);
+        addLayer(false, shadow_->offset, shadow);
     }
+    if (outline_)
+        addLayer(true, {}, outline_->color.WithAlpha(outline_->color.a * color.a));
+    addLayer(false, {}, color);
 }
 
 }  // namespace Engine

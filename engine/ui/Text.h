@@ -1,14 +1,17 @@
 #pragma once
 // Draws UTF-8 text: laid out in the rectangle (wrapping, alignment, best fit) and drawn as one
-// textured quad per line, which the renderer rasterises once per distinct line and caches.
+// textured quad per line, which the renderer rasterises once per distinct line and caches; an
+// outline and a shadow are further quads of each line behind it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextEffects.h"
 #include "engine/ui/TextLayout.h"
 
 namespace Engine {
@@ -38,6 +41,12 @@ public:
     void SetBestFit(bool bestFit) { Change(settings_.bestFit, bestFit); }
     void SetBestFitSizes(int minSize, int maxSize);
 
+    // White text on coloured ground reads better with either or both.
+    const std::optional<TextOutline>& Outline() const { return outline_; }
+    void SetOutline(std::optional<TextOutline> outline) { Graphic::Change(outline_, outline); }
+    const std::optional<TextShadow>& Shadow() const { return shadow_; }
+    void SetShadow(std::optional<TextShadow> shadow) { Graphic::Change(shadow_, shadow); }
+
     // The lines as last laid out (after a mesh build).
     const TextLayoutResult& Layout() const { return layout_; }
 
@@ -60,11 +69,17 @@ private:
             SetLayoutDirty();
     }
     TextSettings SettingsFor(float width, float height) const;
+    // Pages go in pairs per line: the glyphs, then the outline around them.
+    static std::uint16_t PageOf(std::size_t line, bool outline) {
+        return static_cast<std::uint16_t>(line * 2 + (outline ? 1 : 0));
+    }
 
     std::string text_;
     std::shared_ptr<Font> font_;
     TextSettings settings_;
     TextLayoutResult layout_;
+    std::optional<TextOutline> outline_;
+    std::optional<TextShadow> shadow_;
 };
 
 }  // namespace Engine

@@ -71,5 +71,19 @@ TEST_F(RaycastTest, MasksClipHits) {
     EXPECT_EQ(HitName({100, 230}), "");
 }
 
+TEST_F(RaycastTest, ShapedMasksClipHitsToTheirOutline) {
+    GameObject* avatar = Place("Avatar", canvas_, 0, 0, 100, 100);
+    Mask* mask = avatar->AddComponent<Mask>();
+    mask->SetShape(Mask::Shape::Circle);
+    PlaceImage("Face", avatar, 0, 0, 100, 100);
+    EXPECT_EQ(HitName({50, 50}), "Face");
+    EXPECT_EQ(HitName({3, 50}), "Face");
+    EXPECT_EQ(HitName({8, 8}), "");  // inside the box, outside the circle
+    mask->SetShape(Mask::Shape::RoundedRectangle);
+    mask->SetCornerRadius(20);
+    EXPECT_EQ(HitName({8, 8}), "Face");
+    EXPECT_EQ(HitName({2, 2}), "");
+}
+
 }  // namespace
 }  // namespace Engine

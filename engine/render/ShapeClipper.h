@@ -1,0 +1,36 @@
+#pragma once
+// Cuts triangles to a rounded rectangle with a soft edge, so a shaped mask's outline is smooth on
+// any renderer: what lies inside is kept whole, a ring of thin pieces along the outline fades from
+// opaque to clear across one pixel, and the rest is dropped.
+
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/RoundedRect.h"
+
+namespace Engine {
+
+class ShapeClipper {
+public:
+    // The shape in the vertices' space (screen pixels).
+    explicit ShapeClipper(const RoundedRect& shape);
+
+    // Appends the pieces of the triangle inside the shape, as triangles.
+    void Clip(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+              std::vector<DrawVertex>& out) const;
+
+private:
+    using Polygon = std::vector<DrawVertex>;
+    // Keeps the part of the polygon inside a convex outline.
+    Polygon ClipTo(Polygon polygon, const std::vector<Vector2>& outline) const;
+
+    RoundedRect shape_;
+    Rect outerBounds_;
+    // The outline half a pixel inside and half a pixel outside, point for point, so that each
+    // pair of neighbouring points of both spans one convex piece of the ring.
+    std::vector<Vector2> inner_;
+    std::vector<Vector2> outer_;
+    float winding_ = 1;  // the outlines' orientation, so "inside" is the left or the right side
+};
+
+}  // namespace Engine
