@@ -16,11 +16,26 @@ struct Language {
     std::u32string vowels;
     std::vector<std::string> tutorialWords;
     std::string secondLevelEnding;  // the second level's word is the deck's open card and these
+    // Offensive words with their inflected forms, and names, that the lists leave out; and ordinary
+    // words that share their beginning or spelling, which stay.
+    std::vector<std::string> leftOut;
+    std::vector<std::string> kept;
 };
 
 const std::vector<Language> kLanguages = {
-    {"En", U"AEIOU", {"DO", "DAY", "EGG", "FLIGHT"}, "ET"},
-    {"Ru", U"АЕИОУЫЭЮЯ", {"ЮГ", "РИС", "СЫН", "ВОПРОС"}, "ЕВ"},
+    {"En",
+     U"AEIOU",
+     {"DO", "DAY", "EGG", "FLIGHT"},
+     "ET",
+     {"SQUAW", "SQUAWS", "SPASTICS", "CHINKING", "SHAGGING", "MIDGETS", "SODOMY", "SODOMITES", "FAGOT",
+      "SPUNK", "SPUNKIEST"},
+     {"SQUAWK", "SHAGGY", "SPAT", "MIDGE", "FAGGED"}},
+    {"Ru",
+     U"АЕИОУЫЭЮЯ",
+     {"ЮГ", "РИС", "СЫН", "ВОПРОС"},
+     "ЕВ",
+     {"МИНЕТ", "СВОЛОЧЬ", "ТВАРЬ", "ТВАРЮГА", "АЛЛАХ", "ВОЛГА", "РИГА"},
+     {"МИНЕР", "ВОЛГАРЬ", "КЛИН", "ДАЛЬ", "ЛЕВ"}},
 };
 
 void PrintTo(const Language& language, std::ostream* out) {
@@ -105,6 +120,16 @@ TEST_P(WordLists, TutorialWordsAreWords) {
             (letters.size() == 3 && Engine::Utf8::Encode(letters.substr(1)) == language.secondLevelEnding);
     }
     EXPECT_TRUE(secondLevelWord) << "no three-letter word ends in " << language.secondLevelEnding;
+}
+
+TEST_P(WordLists, OffensiveWordsAndNamesAreLeftOutButTheirNeighboursStay) {
+    const Language& language = GetParam();
+    const auto main = ShippedAlphabet::Load(language.folder).Words("dictionary");
+    const std::set<std::string> words(main.begin(), main.end());
+    for (const std::string& word : language.leftOut)
+        EXPECT_FALSE(words.count(word)) << word;
+    for (const std::string& word : language.kept)
+        EXPECT_TRUE(words.count(word)) << word;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WordLists, testing::ValuesIn(kLanguages),
