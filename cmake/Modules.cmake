@@ -11,15 +11,20 @@ function(wc_add_subdirectories dir)
     endforeach()
 endfunction()
 
-# wc_library(<target> [DEPS ...]): the .cpp files of the calling folder as a static library.
+# wc_library(<target> [DEPS ...] [PRIVATE ...]): the .cpp files of the calling folder as a static
+# library. DEPS are the project libraries and header-only libraries its headers expose; PRIVATE are
+# the third-party libraries only its sources use, so their headers stay out of every user's reach.
 function(wc_library target)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(sources)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-        target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE})
     else()
+        if(ARG_PRIVATE)
+            message(FATAL_ERROR "${target} has no sources to use its private libraries")
+        endif()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
         target_link_libraries(${target} INTERFACE ${ARG_DEPS})

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/LevelsProgressData.h"
 
 namespace Game {

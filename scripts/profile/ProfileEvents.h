@@ -7,7 +7,7 @@
 
 #include "engine/base/DateTime.h"
 #include "libs/calendar/CalendarActiveRange.h"
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileEventsData.h"
 
 namespace Game {

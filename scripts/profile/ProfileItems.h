@@ -11,7 +11,7 @@
 #include "engine/base/Delegate.h"
 #include "engine/base/OrderedMap.h"
 #include "libs/core/Signal.h"
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileItemsData.h"
 #include "scripts/stats/BalanceChangeSource.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "libs/core/Signal.h"
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfilePiggyBankData.h"
 
 namespace Game {

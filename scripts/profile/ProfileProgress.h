@@ -7,7 +7,7 @@
 
 #include "engine/base/DateTime.h"
 #include "libs/core/Signal.h"
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileProgressData.h"
 
 namespace Game {

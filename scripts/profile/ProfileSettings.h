@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "libs/core/Signal.h"
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileSettingsData.h"
 
 namespace Game {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileStatsData.h"
 
 namespace Game {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "libs/ab/ABTest.h"
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileTestsData.h"
 
 namespace Game {

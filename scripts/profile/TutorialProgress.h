@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/TutorialProgressData.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "libs/core/Signal.h"
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/DailyGiftProfileData.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scripts/profile/ProfileModule.h"
+#include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileWheelData.h"
 
 namespace Game {

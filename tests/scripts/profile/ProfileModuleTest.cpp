@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "scripts/profile/ProfileQuarantine.h"
+#include "scripts/feature/marathon/ProfileMarathon.h"
+#include "scripts/feature/wheel/ProfileWheel.h"
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfilePayments.h"
+#include "scripts/profile/ProfileProgress.h"
+#include "scripts/profile/ProfileSettings.h"
+#include "scripts/profile/ProfileStats.h"
+#include "scripts/profile/ProfileTests.h"
+#include "scripts/profile/TutorialProgress.h"
+#include "scripts/profile/module/ProfileQuarantine.h"
 #include "tests/scripts/profile/ProfileTest.h"
 #include "tests/support/LogCapture.h"
 

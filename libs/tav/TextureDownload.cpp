@@ -1,8 +1,13 @@
-#include "engine/net/TextureDownload.h"
+#include "libs/tav/TextureDownload.h"
 
-namespace Engine {
+namespace Tav {
 
-HttpTransferId TextureDownload::Get(std::string url, Callback onComplete, double timeoutSeconds) {
+using Engine::HttpClient;
+using Engine::HttpRequest;
+using Engine::HttpResponse;
+using Engine::Texture;
+
+Engine::HttpTransferId TextureDownload::Get(std::string url, Callback onComplete, double timeoutSeconds) {
     std::string name = url;
     auto decode = [onComplete = std::move(onComplete), name = std::move(name)](const HttpResponse& response) {
         if (!onComplete.IsAlive())
@@ -19,7 +24,7 @@ HttpTransferId TextureDownload::Get(std::string url, Callback onComplete, double
         onComplete(failed, nullptr);
     };
     return HttpClient::Send(HttpRequest::Get(std::move(url)).SetTimeout(timeoutSeconds),
-                            HttpCallback(decode));
+                            Engine::HttpCallback(decode));
 }
 
-}  // namespace Engine
+}  // namespace Tav

@@ -11,7 +11,7 @@
 #include "libs/core/DelayedCall.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
-#include "scripts/profile/ProfileQuarantine.h"
+#include "scripts/profile/module/ProfileQuarantine.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "engine/net/TextureDownload.h"
+#include "libs/tav/TextureDownload.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 using Engine::HttpResponse;
 using Engine::Texture;
-using Engine::TextureDownload;
+using Tav::TextureDownload;
 using TestSupport::HttpReply;
 
 // Two pixels, red then blue.

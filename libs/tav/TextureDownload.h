@@ -9,14 +9,15 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Texture.h"
 
-namespace Engine {
+namespace Tav {
 
 class TextureDownload {
 public:
     // The texture is none on any failure; the response's error then says why.
-    using Callback = Delegate<void(const HttpResponse&, const std::shared_ptr<Texture>&)>;
+    using Callback =
+        Engine::Delegate<void(const Engine::HttpResponse&, const std::shared_ptr<Engine::Texture>&)>;
 
-    static HttpTransferId Get(std::string url, Callback onComplete, double timeoutSeconds = 30);
+    static Engine::HttpTransferId Get(std::string url, Callback onComplete, double timeoutSeconds = 30);
 };
 
-}  // namespace Engine
+}  // namespace Tav

@@ -1,4 +1,4 @@
-#include "scripts/profile/ProfileQuarantine.h"
+#include "scripts/profile/module/ProfileQuarantine.h"
 
 #include "engine/app/Clock.h"
 #include "engine/base/Log.h"
