@@ -148,7 +148,9 @@ void DelayedCall::Add(const Engine::Action& f, Engine::TimeSpan interval, bool o
 }
 
 bool DelayedCall::Remove(const Engine::Action& f) {
-    for (const std::shared_ptr<Entry>& entry : S().calls) {
+    State& s = S();
+    std::lock_guard lock(s.callsLock);
+    for (const std::shared_ptr<Entry>& entry : s.calls) {
         if (*entry->handler == f) {
             entry->isDestroyed = true;
             return true;
@@ -159,6 +161,7 @@ bool DelayedCall::Remove(const Engine::Action& f) {
 
 void DelayedCall::Tick() {
     State& s = S();
+    std::lock_guard lock(s.callsLock);
     if (s.ticking) {
         Engine::Log::Error("[DelayedCall] Tick called from inside a delayed call; ignored");
         return;
@@ -168,7 +171,6 @@ void DelayedCall::Tick() {
         return;
 
     s.nearestCheck.reset();
-    std::lock_guard lock(s.callsLock);
     s.ticking = true;
     struct TickEnd {
         State& s;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -259,6 +260,25 @@ TEST_F(DelayedCallFailures, UnsafeCallThrowsOutOfTheTick) {
     DelayedCall::Once(Note("n"));
     Step();
     EXPECT_EQ(calls, "atten");
+}
+
+TEST_F(DelayedCallTest, RemovingFromAnotherThreadWhileSchedulingIsSafe) {
+    std::vector<Action> handlers;
+    for (int i = 0; i < 2000; ++i)
+        handlers.push_back(Note(std::to_string(i)));
+    std::thread remover([&] {
+        for (int round = 0; round < 20; ++round) {
+            for (const Action& handler : handlers)
+                DelayedCall::Remove(handler);
+        }
+    });
+    for (const Action& handler : handlers)
+        DelayedCall::Once(handler);
+    remover.join();
+    for (const Action& handler : handlers)
+        DelayedCall::Remove(handler);
+    Step();
+    EXPECT_EQ(calls, "");
 }
 
 TEST_F(DelayedCallTest, TickFromInsideACallIsRefused) {
