@@ -4,12 +4,70 @@
 
 #include "engine/base/Log.h"
 #include "engine/res/Resources.h"
+#include "libs/calendar/CalendarData.h"
 #include "libs/core/StringUtils.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
+#include "scripts/dictionary/DictionaryData.h"
+#include "scripts/scheme/AbTestsData.h"
+#include "scripts/scheme/ActiveAbTestsData.h"
+#include "scripts/scheme/AdsConfigData.h"
+#include "scripts/scheme/AdsOfferData.h"
+#include "scripts/scheme/AllGoalsData.h"
+#include "scripts/scheme/AlphabetData.h"
+#include "scripts/scheme/AvatarsConfigData.h"
+#include "scripts/scheme/BankConfigData.h"
+#include "scripts/scheme/ChapterData.h"
+#include "scripts/scheme/CoinsRewardAppearedData.h"
+#include "scripts/scheme/DailyGiftData.h"
+#include "scripts/scheme/ExtraDeckData.h"
+#include "scripts/scheme/FlagsConfigData.h"
+#include "scripts/scheme/HintServiceData.h"
+#include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/scheme/LevelRandomData.h"
+#include "scripts/scheme/LevelReplacementData.h"
+#include "scripts/scheme/MarathonConfigData.h"
+#include "scripts/scheme/PiggyBankData.h"
+#include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/SchemeContext.h"
+#include "scripts/scheme/ShuffleCardConfig.h"
+#include "scripts/scheme/StarsGiftData.h"
+#include "scripts/scheme/StarterPackData.h"
+#include "scripts/scheme/StatsConfigData.h"
+#include "scripts/scheme/SupportConfigData.h"
+#include "scripts/scheme/TripleOfferData.h"
+#include "scripts/scheme/WheelData.h"
 
 namespace Game {
+
+std::optional<Scheme::AlphabetData> Cfg::alphabet;
+std::optional<DictionaryData> Cfg::dictionary;
+std::optional<Scheme::LevelRandomData> Cfg::levelRandom;
+std::optional<Scheme::ExtraDeckData> Cfg::extraDeck;
+std::optional<Scheme::ProfileData> Cfg::profile;
+std::optional<Scheme::StarsGiftData> Cfg::starsGift;
+std::optional<Scheme::AdsConfigData> Cfg::ads;
+std::optional<Scheme::DailyGiftData> Cfg::dailyGift;
+std::optional<Scheme::BankConfigData> Cfg::bank;
+std::optional<Scheme::StatsConfigData> Cfg::stats;
+std::optional<Scheme::ActiveAbTestsData> Cfg::activeAbTests;
+std::optional<Scheme::AbTestsData> Cfg::abTests;
+std::optional<Scheme::FlagsConfigData> Cfg::flags;
+std::optional<Scheme::LevelReplacementData> Cfg::replacements;
+std::optional<Scheme::AllGoalsData> Cfg::allGoals;
+std::optional<Scheme::LevelGoalsData> Cfg::levelGoals;
+std::optional<Scheme::ShuffleCardConfig> Cfg::shuffleCardConfig;
+std::optional<Scheme::PiggyBankData> Cfg::piggyBank;
+std::optional<Scheme::AdsOfferData> Cfg::adsOffer;
+std::optional<CoinsRewardAppearedData> Cfg::coinsRewardAppeared;
+std::optional<Scheme::WheelData> Cfg::wheel;
+std::optional<HintServiceData> Cfg::hintServiceData;
+std::optional<TripleOfferData> Cfg::tripleOffer;
+std::optional<StarterPackData> Cfg::starterPack;
+std::optional<Scheme::MarathonConfigData> Cfg::marathon;
+std::optional<Scheme::AvatarsConfigData> Cfg::avatars;
+std::optional<Scheme::CalendarData> Cfg::calendar;
+std::optional<Scheme::SupportConfigData> Cfg::support;
 
 namespace {
 

@@ -10,35 +10,42 @@
 #include <vector>
 
 #include "engine/base/Delegate.h"
-#include "libs/calendar/CalendarData.h"
-#include "scripts/dictionary/DictionaryData.h"
-#include "scripts/scheme/AbTestsData.h"
-#include "scripts/scheme/ActiveAbTestsData.h"
-#include "scripts/scheme/AdsConfigData.h"
-#include "scripts/scheme/AdsOfferData.h"
-#include "scripts/scheme/AllGoalsData.h"
-#include "scripts/scheme/AlphabetData.h"
-#include "scripts/scheme/AvatarsConfigData.h"
-#include "scripts/scheme/BankConfigData.h"
-#include "scripts/scheme/ChapterData.h"
-#include "scripts/scheme/CoinsRewardAppearedData.h"
-#include "scripts/scheme/DailyGiftData.h"
-#include "scripts/scheme/ExtraDeckData.h"
-#include "scripts/scheme/FlagsConfigData.h"
-#include "scripts/scheme/HintServiceData.h"
-#include "scripts/scheme/LevelGoalsData.h"
-#include "scripts/scheme/LevelRandomData.h"
-#include "scripts/scheme/LevelReplacementData.h"
-#include "scripts/scheme/MarathonConfigData.h"
-#include "scripts/scheme/PiggyBankData.h"
-#include "scripts/scheme/ProfileData.h"
-#include "scripts/scheme/ShuffleCardConfig.h"
-#include "scripts/scheme/StarsGiftData.h"
-#include "scripts/scheme/StarterPackData.h"
-#include "scripts/scheme/StatsConfigData.h"
-#include "scripts/scheme/SupportConfigData.h"
-#include "scripts/scheme/TripleOfferData.h"
-#include "scripts/scheme/WheelData.h"
+
+// Only declared here: a user includes the header of each record it reads.
+namespace Scheme {
+struct AbTestsData;
+struct ActiveAbTestsData;
+struct AdsConfigData;
+struct AdsOfferData;
+struct AllGoalsData;
+struct AlphabetData;
+struct AvatarsConfigData;
+struct BankConfigData;
+struct CalendarData;
+struct ChapterData;
+struct DailyGiftData;
+struct ExtraDeckData;
+struct FlagsConfigData;
+struct LevelGoalsData;
+struct LevelRandomData;
+struct LevelReplacementData;
+struct MarathonConfigData;
+struct PiggyBankData;
+struct ProfileData;
+struct ShuffleCardConfig;
+struct StarsGiftData;
+struct StatsConfigData;
+struct SupportConfigData;
+struct WheelData;
+}  // namespace Scheme
+
+namespace Game {
+class DictionaryData;
+struct CoinsRewardAppearedData;
+struct HintServiceData;
+struct StarterPackData;
+struct TripleOfferData;
+}  // namespace Game
 
 namespace Game {
 
@@ -50,35 +57,35 @@ public:
     Cfg() = delete;
 
     // Null until Init.
-    static inline std::optional<Scheme::AlphabetData> alphabet;
-    static inline std::optional<DictionaryData> dictionary;
+    static std::optional<Scheme::AlphabetData> alphabet;
+    static std::optional<DictionaryData> dictionary;
 
-    static inline std::optional<Scheme::LevelRandomData> levelRandom;
-    static inline std::optional<Scheme::ExtraDeckData> extraDeck;
-    static inline std::optional<Scheme::ProfileData> profile;
-    static inline std::optional<Scheme::StarsGiftData> starsGift;
-    static inline std::optional<Scheme::AdsConfigData> ads;
-    static inline std::optional<Scheme::DailyGiftData> dailyGift;
-    static inline std::optional<Scheme::BankConfigData> bank;
-    static inline std::optional<Scheme::StatsConfigData> stats;
-    static inline std::optional<Scheme::ActiveAbTestsData> activeAbTests;
-    static inline std::optional<Scheme::AbTestsData> abTests;
-    static inline std::optional<Scheme::FlagsConfigData> flags;
-    static inline std::optional<Scheme::LevelReplacementData> replacements;
-    static inline std::optional<Scheme::AllGoalsData> allGoals;
-    static inline std::optional<Scheme::LevelGoalsData> levelGoals;
-    static inline std::optional<Scheme::ShuffleCardConfig> shuffleCardConfig;
-    static inline std::optional<Scheme::PiggyBankData> piggyBank;
-    static inline std::optional<Scheme::AdsOfferData> adsOffer;
-    static inline std::optional<CoinsRewardAppearedData> coinsRewardAppeared;
-    static inline std::optional<Scheme::WheelData> wheel;
-    static inline std::optional<HintServiceData> hintServiceData;
-    static inline std::optional<TripleOfferData> tripleOffer;
-    static inline std::optional<StarterPackData> starterPack;
-    static inline std::optional<Scheme::MarathonConfigData> marathon;
-    static inline std::optional<Scheme::AvatarsConfigData> avatars;
-    static inline std::optional<Scheme::CalendarData> calendar;
-    static inline std::optional<Scheme::SupportConfigData> support;
+    static std::optional<Scheme::LevelRandomData> levelRandom;
+    static std::optional<Scheme::ExtraDeckData> extraDeck;
+    static std::optional<Scheme::ProfileData> profile;
+    static std::optional<Scheme::StarsGiftData> starsGift;
+    static std::optional<Scheme::AdsConfigData> ads;
+    static std::optional<Scheme::DailyGiftData> dailyGift;
+    static std::optional<Scheme::BankConfigData> bank;
+    static std::optional<Scheme::StatsConfigData> stats;
+    static std::optional<Scheme::ActiveAbTestsData> activeAbTests;
+    static std::optional<Scheme::AbTestsData> abTests;
+    static std::optional<Scheme::FlagsConfigData> flags;
+    static std::optional<Scheme::LevelReplacementData> replacements;
+    static std::optional<Scheme::AllGoalsData> allGoals;
+    static std::optional<Scheme::LevelGoalsData> levelGoals;
+    static std::optional<Scheme::ShuffleCardConfig> shuffleCardConfig;
+    static std::optional<Scheme::PiggyBankData> piggyBank;
+    static std::optional<Scheme::AdsOfferData> adsOffer;
+    static std::optional<CoinsRewardAppearedData> coinsRewardAppeared;
+    static std::optional<Scheme::WheelData> wheel;
+    static std::optional<HintServiceData> hintServiceData;
+    static std::optional<TripleOfferData> tripleOffer;
+    static std::optional<StarterPackData> starterPack;
+    static std::optional<Scheme::MarathonConfigData> marathon;
+    static std::optional<Scheme::AvatarsConfigData> avatars;
+    static std::optional<Scheme::CalendarData> calendar;
+    static std::optional<Scheme::SupportConfigData> support;
 
     // Loads everything for the profile language, or for the level editor's. Every key is
     // loaded even when an earlier one fails; a shipped file that is missing or cannot be read

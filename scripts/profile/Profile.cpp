@@ -2,9 +2,39 @@
 
 #include "engine/app/Clock.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/feature/dailygift/DailyGiftProgress.h"
+#include "scripts/feature/marathon/ProfileMarathon.h"
+#include "scripts/feature/starsgift/StarsGiftProgress.h"
+#include "scripts/feature/wheel/ProfileWheel.h"
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/ProfileEvents.h"
+#include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfilePayments.h"
+#include "scripts/profile/ProfilePiggyBank.h"
+#include "scripts/profile/ProfileProgress.h"
+#include "scripts/profile/ProfileSettings.h"
+#include "scripts/profile/ProfileStats.h"
+#include "scripts/profile/ProfileTests.h"
+#include "scripts/profile/TutorialProgress.h"
+#include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/SchemeContext.h"
 
 namespace Game {
+
+std::unique_ptr<ProfileProgress> Profile::progress;
+std::unique_ptr<LevelsProgress> Profile::levels;
+std::unique_ptr<ProfileItems> Profile::items;
+std::unique_ptr<ProfileSettings> Profile::settings;
+std::unique_ptr<StarsGiftProgress> Profile::starsGiftProgress;
+std::unique_ptr<DailyGiftProgress> Profile::dailyGift;
+std::unique_ptr<TutorialProgress> Profile::tutorialProgress;
+std::unique_ptr<ProfilePayments> Profile::payments;
+std::unique_ptr<ProfileStats> Profile::stats;
+std::unique_ptr<ProfileTests> Profile::tests;
+std::unique_ptr<ProfilePiggyBank> Profile::piggyBank;
+std::unique_ptr<ProfileWheel> Profile::wheel;
+std::unique_ptr<ProfileEvents> Profile::events;
+std::unique_ptr<ProfileMarathon> Profile::marathon;
 
 namespace {
 // The modules exist from the first use of the profile on, with no records; a new stock starts
@@ -60,6 +90,10 @@ void Profile::LoadLocal() {
     events->LoadLocal();
     marathon->LoadLocal();
     stats->Init();
+}
+
+bool Profile::WasProfileCreatedOnLoad() {
+    return settings->WasCreatedOnLoad();
 }
 
 void Profile::Reset() {

@@ -6,47 +6,48 @@
 #include <string>
 #include <vector>
 
-#include "scripts/feature/dailygift/DailyGiftProgress.h"
-#include "scripts/feature/marathon/ProfileMarathon.h"
-#include "scripts/feature/starsgift/StarsGiftProgress.h"
-#include "scripts/feature/wheel/ProfileWheel.h"
-#include "scripts/profile/LevelsProgress.h"
-#include "scripts/profile/ProfileEvents.h"
-#include "scripts/profile/ProfileItems.h"
-#include "scripts/profile/ProfilePayments.h"
-#include "scripts/profile/ProfilePiggyBank.h"
-#include "scripts/profile/ProfileProgress.h"
-#include "scripts/profile/ProfileSettings.h"
-#include "scripts/profile/ProfileStats.h"
-#include "scripts/profile/ProfileTests.h"
-#include "scripts/profile/TutorialProgress.h"
-
 namespace Game {
+
+// Only declared here: a user includes the header of each module it reaches.
+class DailyGiftProgress;
+class LevelsProgress;
+class ProfileEvents;
+class ProfileItems;
+class ProfileMarathon;
+class ProfilePayments;
+class ProfilePiggyBank;
+class ProfileProgress;
+class ProfileSettings;
+class ProfileStats;
+class ProfileTests;
+class ProfileWheel;
+class StarsGiftProgress;
+class TutorialProgress;
 
 class Profile {
 public:
     Profile() = delete;
 
-    static inline std::unique_ptr<ProfileProgress> progress;
-    static inline std::unique_ptr<LevelsProgress> levels;
-    static inline std::unique_ptr<ProfileItems> items;
-    static inline std::unique_ptr<ProfileSettings> settings;
-    static inline std::unique_ptr<StarsGiftProgress> starsGiftProgress;
-    static inline std::unique_ptr<DailyGiftProgress> dailyGift;
-    static inline std::unique_ptr<TutorialProgress> tutorialProgress;
-    static inline std::unique_ptr<ProfilePayments> payments;
-    static inline std::unique_ptr<ProfileStats> stats;
-    static inline std::unique_ptr<ProfileTests> tests;
-    static inline std::unique_ptr<ProfilePiggyBank> piggyBank;
-    static inline std::unique_ptr<ProfileWheel> wheel;
-    static inline std::unique_ptr<ProfileEvents> events;
-    static inline std::unique_ptr<ProfileMarathon> marathon;
+    static std::unique_ptr<ProfileProgress> progress;
+    static std::unique_ptr<LevelsProgress> levels;
+    static std::unique_ptr<ProfileItems> items;
+    static std::unique_ptr<ProfileSettings> settings;
+    static std::unique_ptr<StarsGiftProgress> starsGiftProgress;
+    static std::unique_ptr<DailyGiftProgress> dailyGift;
+    static std::unique_ptr<TutorialProgress> tutorialProgress;
+    static std::unique_ptr<ProfilePayments> payments;
+    static std::unique_ptr<ProfileStats> stats;
+    static std::unique_ptr<ProfileTests> tests;
+    static std::unique_ptr<ProfilePiggyBank> piggyBank;
+    static std::unique_ptr<ProfileWheel> wheel;
+    static std::unique_ptr<ProfileEvents> events;
+    static std::unique_ptr<ProfileMarathon> marathon;
 
     // First of the profile at start-up: the settings and the language.
     static void LoadSettings();
     // After the configuration: the other 13 modules, then the session count.
     static void LoadLocal();
-    static bool WasProfileCreatedOnLoad() { return settings->WasCreatedOnLoad(); }
+    static bool WasProfileCreatedOnLoad();
 
     // Wipes the profile: new module objects (handlers of the old ones are dropped), each with an
     // empty record that replaces the stored one on the next tick.

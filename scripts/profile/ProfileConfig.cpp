@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "libs/calendar/CalendarData.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/scheme/PiggyBankData.h"
+#include "scripts/scheme/ProfileData.h"
 
 namespace Game {
 

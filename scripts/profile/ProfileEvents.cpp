@@ -6,6 +6,7 @@
 #include "libs/calendar/Calendar.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileConfig.h"
+#include "scripts/profile/ProfileStats.h"
 
 namespace Game {
 

@@ -5,8 +5,10 @@
 
 #include "engine/base/TimeSpan.h"
 #include "libs/core/Stats.h"
+#include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileConfig.h"
+#include "scripts/profile/ProfileEvents.h"
 #include "scripts/stats/BalanceChangeEvent.h"
 #include "scripts/stats/UseHintStatEvent.h"
 #include "scripts/stats/VardixStats.h"

@@ -1,8 +1,10 @@
 #include "scripts/profile/ProfilePiggyBank.h"
 
 #include "engine/storage/KeyValueStore.h"
+#include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileConfig.h"
+#include "scripts/profile/ProfileItems.h"
 #include "scripts/stats/BalanceChangeSource.h"
 
 namespace Game {

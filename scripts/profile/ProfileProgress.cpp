@@ -5,6 +5,7 @@
 #include "engine/base/WeekOfYear.h"
 #include "libs/core/Stats.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileEvents.h"
 #include "scripts/stats/WeekRatingEvent.h"
 
 namespace Game {

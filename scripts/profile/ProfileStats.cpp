@@ -3,6 +3,7 @@
 #include "engine/base/Utf8.h"
 #include "libs/core/StringUtils.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileSettings.h"
 #include "scripts/stats/IdSessionIncreaseStatEvent.h"
 #include "scripts/stats/VardixStats.h"
 

@@ -12,6 +12,7 @@
 #include "tests/assets/AssetFiles.h"
 #include "tests/assets/ConfigSchemas.h"
 #include "tests/assets/ShippedAlphabet.h"
+#include "tests/support/ConfigKeys.h"
 
 namespace {
 
@@ -114,12 +115,12 @@ TEST_F(ConfigFiles, EveryKeyHasAFileAndNoFileIsUnknown) {
     std::set<std::string> known;
     for (const ConfigSchema& config : ConfigSchemas::All())
         known.insert(config.resource);
-    for (const std::string& key : ConfigSchemas::Keys()) {
+    for (const std::string& key : TestSupport::ConfigKeys::All()) {
         EXPECT_TRUE(known.count("Configs/" + key)) << key << " has no member table";
         EXPECT_TRUE(std::filesystem::exists(AssetFiles::JsonPath("Configs/" + key)))
             << key << " is not shipped";
     }
-    EXPECT_EQ(ConfigSchemas::Keys().size(), 26u);
+    EXPECT_EQ(TestSupport::ConfigKeys::All().size(), 26u);
     // A misspelt file name would leave its key without a record, so every file must be one we know.
     for (const auto& file : AssetFiles::FilesBelow(AssetFiles::Root() / "Configs", {".json"})) {
         const std::string resource =
@@ -374,7 +375,7 @@ TEST_F(ConfigFiles, ExperimentsSwapInRecordsThatShip) {
     for (const auto& test : Member("ab_tests", "tests")) {
         tests.insert(test["id"]);
         const std::string key = test["cfg"];
-        const auto& keys = ConfigSchemas::Keys();
+        const auto& keys = TestSupport::ConfigKeys::All();
         EXPECT_TRUE(std::find(keys.begin(), keys.end(), key) != keys.end() && !fixed.count(key)) << key;
         for (const auto& group : test["groups"]) {
             EXPECT_TRUE(

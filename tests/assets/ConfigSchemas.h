@@ -13,8 +13,6 @@ struct ConfigSchema {
 
 class ConfigSchemas {
 public:
-    // The 26 configuration keys in loading order.
-    static const std::vector<std::string>& Keys();
     // Every JSON file under Configs/ (the 26 keys, the A/B group files and the resource-only files).
     static const std::vector<ConfigSchema>& All();
 };

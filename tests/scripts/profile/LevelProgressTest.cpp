@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/ProfileProgress.h"
 #include "scripts/stats/WeekRatingEvent.h"
 #include "tests/scripts/profile/ProfileTest.h"
 #include "tests/support/LogCapture.h"

@@ -2,6 +2,7 @@
 
 #include "libs/calendar/Calendar.h"
 #include "libs/json/JsonUtils.h"
+#include "scripts/profile/ProfileEvents.h"
 #include "tests/scripts/profile/ProfileTest.h"
 
 namespace Game {

@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/ProfileEvents.h"
+#include "scripts/profile/ProfileItems.h"
 #include "scripts/stats/BalanceChangeEvent.h"
 #include "tests/scripts/profile/ProfileTest.h"
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfilePayments.h"
+#include "scripts/profile/ProfilePiggyBank.h"
+#include "scripts/profile/TutorialProgress.h"
 #include "scripts/stats/BalanceChangeEvent.h"
 #include "tests/scripts/profile/ProfileTest.h"
 

@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "libs/lang/Lang.h"
 #include "scripts/audio/SoundController.h"
+#include "scripts/profile/ProfileSettings.h"
+#include "scripts/scheme/AlphabetData.h"
 #include "tests/scripts/profile/ProfileTest.h"
 #include "tests/support/LogCapture.h"
 

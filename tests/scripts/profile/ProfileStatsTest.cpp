@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "scripts/profile/ProfileSettings.h"
+#include "scripts/profile/ProfileStats.h"
+#include "scripts/profile/ProfileTests.h"
 #include "tests/scripts/profile/ProfileTest.h"
 
 namespace Game {

@@ -14,6 +14,7 @@
 #include "engine/app/SystemInfo.h"
 #include "engine/storage/KeyValueStore.h"
 #include "libs/calendar/Calendar.h"
+#include "libs/calendar/CalendarData.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Stats.h"
 #include "libs/core/Ticker.h"
@@ -21,6 +22,9 @@
 #include "scripts/ads/AppLovin.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileItems.h"
+#include "scripts/scheme/PiggyBankData.h"
+#include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
 

@@ -14,11 +14,41 @@
 
 #include "engine/res/Resources.h"
 #include "libs/ab/FlagsData.h"
+#include "libs/calendar/CalendarData.h"
 #include "libs/json/JsonUtils.h"
 #include "libs/json/RemoteConfigSource.h"
+#include "scripts/dictionary/DictionaryData.h"
+#include "scripts/scheme/AbTestsData.h"
+#include "scripts/scheme/ActiveAbTestsData.h"
+#include "scripts/scheme/AdsConfigData.h"
+#include "scripts/scheme/AdsOfferData.h"
+#include "scripts/scheme/AllGoalsData.h"
+#include "scripts/scheme/AlphabetData.h"
 #include "scripts/scheme/AppLovinSettingsData.h"
+#include "scripts/scheme/AvatarsConfigData.h"
+#include "scripts/scheme/BankConfigData.h"
+#include "scripts/scheme/ChapterData.h"
+#include "scripts/scheme/CoinsRewardAppearedData.h"
+#include "scripts/scheme/DailyGiftData.h"
+#include "scripts/scheme/ExtraDeckData.h"
+#include "scripts/scheme/FlagsConfigData.h"
+#include "scripts/scheme/HintServiceData.h"
+#include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/scheme/LevelRandomData.h"
+#include "scripts/scheme/LevelReplacementData.h"
+#include "scripts/scheme/MarathonConfigData.h"
+#include "scripts/scheme/PiggyBankData.h"
+#include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/SchemeContext.h"
+#include "scripts/scheme/ShuffleCardConfig.h"
+#include "scripts/scheme/StarsGiftData.h"
+#include "scripts/scheme/StarterPackData.h"
+#include "scripts/scheme/StatsConfigData.h"
 #include "scripts/scheme/StatsSchemeData.h"
+#include "scripts/scheme/SupportConfigData.h"
+#include "scripts/scheme/TripleOfferData.h"
+#include "scripts/scheme/WheelData.h"
+#include "tests/support/ConfigKeys.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -28,16 +58,6 @@ using Game::Cfg;
 using TestSupport::LogCapture;
 using VardixGames::Json::JsonUtils;
 using VardixGames::Json::RemoteConfigSource;
-
-const char* const kKeys[] = {"level_random",   "extra_deck",   "profile",
-                             "stars_gift",     "ads",          "daily_gift",
-                             "bank",           "stats",        "active_ab_tests",
-                             "ab_tests",       "flags",        "replacements",
-                             "all_goal_table", "level_goals",  "shuffle_card_config",
-                             "piggy_bank",     "ads_offer",    "coins_reward_appeared",
-                             "wheel",          "hint_service", "triple_offer",
-                             "starter_pack",   "marathon",     "avatars",
-                             "calendar",       "support"};
 
 fs::path ShippedAssets() {
     const char* assets = std::getenv("WC_ASSETS");
@@ -124,7 +144,7 @@ TEST_F(CfgFixture, EveryShippedFileLoadsForEveryLanguage) {
     // Nothing else is shipped that no test reads.
     std::set<std::string> read = {"applovin", "statScheme", "FlagsSettings", "replacements_lock_card",
                                   "profile_start_balance_new"};
-    for (const char* key : kKeys) {
+    for (const std::string& key : TestSupport::ConfigKeys::All()) {
         read.insert(key);
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(root_ / "Configs")) {

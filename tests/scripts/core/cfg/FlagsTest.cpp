@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "scripts/core/Cfg.h"
+#include "scripts/scheme/FlagsConfigData.h"
 #include "scripts/scheme/SchemeContext.h"
 
 namespace {
