@@ -28,7 +28,6 @@ void Application::Start() {
     Engine::Host::SetTargetFrameRate(60);
     Engine::Host::AddPhaseHandler(Engine::FramePhase::Application,
                                   Engine::Action::Bind(this, &Application::FrameTick));
-    Engine::Host::AddQuitListener(Engine::Action::Bind(this, &Application::OnApplicationQuit));
 }
 
 void Application::FrameTick() {
@@ -36,15 +35,12 @@ void Application::FrameTick() {
     Ticker::Tick(Engine::TimeSpan::FromSeconds(Engine::Clock::DeltaTime()));
 }
 
+// The store commits on its own at each frame end, on pause and on quit; this is that same commit,
+// which finds nothing left to write when the store's pause handler ran first.
 void Application::OnApplicationPause(bool paused) {
     isPaused_ = paused;
     if (paused)
         Engine::KeyValueStore::Save();
-}
-
-// Writing on quit as well keeps the changes of the last session minutes.
-void Application::OnApplicationQuit() {
-    Engine::KeyValueStore::Save();
 }
 
 SoundCfg& Application::snd() {

@@ -1,7 +1,7 @@
 #pragma once
 // The entry component of the main scene: from the frame loop it drives every delayed call and
-// timer of the game, and from the pause and quit reports it keeps the pause flag and writes the
-// key-value store to disk.
+// timer of the game, and from the pause report it keeps the pause flag. The key-value store flushes
+// itself (frame end, pause, quit).
 
 #include "engine/scene/Component.h"
 #include "scripts/audio/SoundCfg.h"
@@ -31,7 +31,6 @@ public:
     void FrameTick();
 
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit();
 
 protected:
     void Start() override;
