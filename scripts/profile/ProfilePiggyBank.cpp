@@ -75,10 +75,12 @@ void ProfilePiggyBank::Buy() {
     Profile::items->AccrueItem(
         ProfileItems::Coins, coins,
         BalanceChangeSource{BalanceChangeSource::TypeIap, BalanceChangeSource::SourceIap}, true);
-    // A paid grant goes to disk at once, not a frame later.
-    Profile::items->SaveLocal();
-    Engine::KeyValueStore::Save();
     Reset();
+    // A paid grant and the emptied bank go to disk at once and in one commit, so a kill can
+    // neither lose the coins nor leave them both credited and still in the bank.
+    Profile::items->SaveLocal();
+    SaveLocal();
+    Engine::KeyValueStore::Save();
     OnBought.Fire(coins);
 }
 

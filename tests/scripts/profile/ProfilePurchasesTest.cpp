@@ -62,9 +62,10 @@ TEST_F(PiggyBankTest, BuyingCreditsTheCoinsAndStartsTheNextBank) {
     EXPECT_EQ(piggy().data->boughtCounter, 1);
     EXPECT_EQ(piggy().data->startLevel, 13);
     EXPECT_EQ(piggy().data->startCoins, 0);
-    // The paid coins are on disk before the next frame.
-    EXPECT_NE(Stored("storage").find("\"coins\":600"), std::string::npos);
+    // The paid coins and the emptied bank are on disk before the next frame, written together.
     EXPECT_FALSE(Engine::KeyValueStore::HasPendingChanges());
+    EXPECT_NE(Stored("storage").find("\"coins\":600"), std::string::npos);
+    EXPECT_EQ(Stored("piggy_bank"), R"({"boughtCounter":1,"startLevel":13,"startCoins":0,"lastShowAt":-1})");
 }
 
 TEST_F(ProfileTest, PurchasesAreRecordedAndLookedUpByPack) {
