@@ -30,6 +30,8 @@ struct LedgerEntry {
     bool IsUnconfirmed() const {
         return state == TransactionState::PendingPayment || state == TransactionState::Unconfirmed;
     }
+    // A consumed or refunded purchase is never delivered again.
+    bool IsDeliverable() const { return IsUnconfirmed() || state == TransactionState::Owned; }
 };
 
 }  // namespace Sdk

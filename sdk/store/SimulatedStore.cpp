@@ -273,8 +273,10 @@ void SimulatedStore::Resolve(const std::string& productId, SheetChoice choice) {
 }
 
 void SimulatedStore::Deliver(const std::string& transactionId) {
+    // Decided when the delivery runs, not when it was queued: a purchase confirmed or refunded
+    // meanwhile is never handed out again.
     const LedgerEntry* entry = ledger_.Find(transactionId);
-    if (!entry || !listener_.processPurchase.IsAlive())
+    if (!entry || !entry->IsDeliverable() || !listener_.processPurchase.IsAlive())
         return;
     StoreProduct product = ProductOf(entry->productId);
     product.transactionId = entry->purchaseToken;
@@ -339,7 +341,7 @@ void SimulatedStore::RestoreTransactions(const Completion& done) {
         return;
     }
     for (const LedgerEntry& entry : ledger_.Entries()) {
-        if (entry.IsUnconfirmed() || entry.state == TransactionState::Owned)
+        if (entry.IsDeliverable())
             answers_.Post([this, token = entry.purchaseToken] { Deliver(token); });
     }
     answers_.Post([done] {

@@ -300,6 +300,43 @@ TEST_F(SimulatedStoreTest, RestoreDeliversOwnedAndUnconfirmedPurchasesThenReport
     EXPECT_THAT(journal, ElementsAre("network down"));
 }
 
+// A queued delivery looks at the purchase when it runs: one confirmed or consumed meanwhile is
+// not handed out again.
+TEST_F(SimulatedStoreTest, AQueuedDeliveryOfAPurchaseConfirmedMeanwhileIsDropped) {
+    struct Case {
+        const char* name;
+        int restores;
+        bool confirmAfterRestore;
+        Sdk::ProcessingResult redeliveryAnswer;
+    };
+    const Case cases[] = {
+        {"restore then confirm", 1, true, Sdk::ProcessingResult::Pending},
+        {"two restores", 2, false, Sdk::ProcessingResult::Complete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->Reset();
+        store->SetCatalogue(StoreTests::TestCatalogue());
+        Engine::KeyValueStore::DeleteAll();
+        Start();
+        delivered.clear();
+        answer = Sdk::ProcessingResult::Pending;
+        store->InitiatePurchase("coins_100");
+        frames.StepFrames(2);
+        ASSERT_EQ(delivered.size(), 1u);
+        const Sdk::StoreProduct bought = delivered[0];
+
+        answer = c.redeliveryAnswer;
+        for (int i = 0; i < c.restores; ++i)
+            store->RestoreTransactions([](bool, const std::string&) {});
+        if (c.confirmAfterRestore)
+            store->ConfirmPendingPurchase(bought);
+        frames.StepFrames(2);
+        EXPECT_EQ(StateOf(bought.transactionId), TransactionState::Consumed);
+        EXPECT_EQ(delivered.size(), c.confirmAfterRestore ? 1u : 2u);
+    }
+}
+
 class RecordingSheet : public Sdk::PurchaseSheet {
 public:
     void Show(const Sdk::StoreProduct& product, const Answer& answer) override {
