@@ -2,7 +2,7 @@
 // background, rounded sliced panels and buttons, outlined and shadowed Cyrillic text, text shrunk
 // to fit, a circular avatar and a rounded card mask), writes a screenshot and checks it: enough
 // distinct colours, and probes where the shapes and masks must show their ground or their fill.
-//   ui_smoke OUTPUT.png
+//   ui_smoke OUTPUT.png [WIDTHxHEIGHT]   (540x960 by default; the screen scales to the width)
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,7 +30,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kHeight = 960;
 const Color kPanel = Color::FromRgb(0xFFF8EC);
 const Color kInk = Color::FromRgb(0x3A2E2A);
 const Color kOrange = Color::FromRgb(0xF5A524);
@@ -140,7 +139,8 @@ TestScreen BuildScreen() {
 
 class Screenshot {
 public:
-    explicit Screenshot(const char* path) {
+    // Canvas points map to pixels by the canvas's scale factor.
+    Screenshot(const char* path, float scale) : scale_(scale) {
         if (SDL_Surface* loaded = IMG_Load(path)) {
             surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(loaded);
@@ -160,7 +160,7 @@ public:
     }
     // The pixel at a point of the canvas (y up), as 0xBBGGRR.
     std::uint32_t At(float x, float y) const {
-        return Pixel(static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
+        return Pixel(static_cast<int>(x * scale_), surface_->h - 1 - static_cast<int>(y * scale_));
     }
 
 private:
@@ -168,6 +168,7 @@ private:
         const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
         return reinterpret_cast<const std::uint32_t*>(row)[x] & 0x00FFFFFFu;
     }
+    float scale_;
     SDL_Surface* surface_ = nullptr;
 };
 
@@ -187,15 +188,16 @@ int Check(bool ok, const char* what) {
     return ok ? 0 : 1;
 }
 
-int CheckScreenshot(const char* path, const TestScreen& scene) {
-    Screenshot shot(path);
+int CheckScreenshot(const char* path, const TestScreen& scene, float scale) {
+    Screenshot shot(path, scale);
     if (!shot.Loaded()) {
         std::fprintf(stderr, "no screenshot at %s: %s\n", path, IMG_GetError());
         return 1;
     }
     std::printf("screenshot %s: %zu colours; fitted text at %d px, body at %d px\n", path,
                 shot.DistinctColours(), scene.fitted->Layout().fontSize, scene.body->Layout().fontSize);
-    // Panel at (40, 80); the avatar's box at (70, 620) to (210, 760), the card's at (240, 620).
+    // In canvas points: the panel at (40, 80); the avatar's box at (70, 620) to (210, 760), the
+    // card's at (240, 620).
     int failures = 0;
     failures += Check(shot.DistinctColours() > 200, "gradients and smooth edges give many colours");
     failures +=
@@ -215,11 +217,13 @@ int CheckScreenshot(const char* path, const TestScreen& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ui_smoke OUTPUT.png\n");
+    SdlBackend::Options options;
+    if (argc < 2 || argc > 3 ||
+        (argc == 3 && std::sscanf(argv[2], "%dx%d", &options.width, &options.height) != 2)) {
+        std::fprintf(stderr, "usage: ui_smoke OUTPUT.png [WIDTHxHEIGHT]\n");
         return 2;
     }
-    auto backend = SdlBackend::Create({});
+    auto backend = SdlBackend::Create(options);
     if (!backend)
         return 1;
     Host::SetBackend(backend.get());
@@ -232,7 +236,8 @@ int main(int argc, char** argv) {
         Host::RunFrame();
     }
     bool written = backend->LastScreenshotResult() == std::optional<bool>(true);
-    int result = written ? CheckScreenshot(argv[1], scene) : 1;
+    float scale = backend->ScreenSize().x / 540.0f;
+    int result = written ? CheckScreenshot(argv[1], scene, scale) : 1;
     if (!written)
         std::fprintf(stderr, "the screenshot was not written\n");
     RenderSystem::Uninstall();
