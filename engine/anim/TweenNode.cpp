@@ -22,12 +22,8 @@ float TweenNode::FullSpan() const {
 }
 
 void TweenNode::Update(float deltaTime) {
-    if (!active_ || !playing_)
+    if (!active_ || !playing_ || !Survives())
         return;
-    if (!link_.IsAlive() || !targetWatch_.IsAlive()) {
-        Kill(true);
-        return;
-    }
     deltaTime *= timeScale;
     if (elapsedDelay_ < delay) {
         elapsedDelay_ += deltaTime;
@@ -44,7 +40,7 @@ void TweenNode::Update(float deltaTime) {
 }
 
 void TweenNode::GotoLocal(float local, bool internalCallbacks) {
-    if (!active_)
+    if (!active_ || !Survives())
         return;
     if (local < delay) {
         if (started_ && (loop_ > 0 || loopTime_ > 0.0f || complete_))
@@ -77,7 +73,7 @@ void TweenNode::GotoLocal(float local, bool internalCallbacks) {
 }
 
 void TweenNode::Rewind() {
-    if (!started_)
+    if (!started_ || !Survives())
         return;
     loop_ = 0;
     loopTime_ = -1.0f;
@@ -86,7 +82,7 @@ void TweenNode::Rewind() {
 }
 
 void TweenNode::Complete(bool internalCallbacks) {
-    if (!active_ || complete_ || loops < 0)
+    if (!active_ || complete_ || loops < 0 || !Survives())
         return;
     if (!started_) {
         elapsedDelay_ = delay;
@@ -102,8 +98,15 @@ void TweenNode::Kill(bool silent) {
         return;
     active_ = false;
     playing_ = false;
-    if (!silent && onKill.IsAlive())
+    if (!silent && AreObjectsAlive() && onKill.IsAlive())
         onKill();
+}
+
+bool TweenNode::Survives() {
+    if (AreObjectsAlive())
+        return true;
+    Kill(true);
+    return false;
 }
 
 void TweenNode::Begin() {
@@ -149,7 +152,8 @@ void TweenNode::Advance(float deltaTime, bool internalCallbacks) {
 bool TweenNode::Fire(const Action& callback) {
     if (callback.IsAlive())
         callback();
-    return active_;
+    // A callback may have destroyed the node's objects: the walk stops there.
+    return active_ && Survives();
 }
 
 }  // namespace Engine

@@ -35,11 +35,11 @@ public:
 
     Action onStart, onUpdate, onStepComplete, onComplete, onKill;
 
-    // A linked node dies silently with the linked object; a dead target only stops its writes.
+    // Once the linked object or the watched target is gone the node ends silently: on whatever
+    // path reaches it next (update, complete, kill, a parent sequence) it writes and calls nothing.
     void Link(LifeWatch watch) { link_ = std::move(watch); }
     void WatchTarget(LifeWatch watch) { targetWatch_ = std::move(watch); }
-    bool IsLinkAlive() const { return link_.IsAlive(); }
-    bool IsTargetAlive() const { return targetWatch_.IsAlive(); }
+    bool AreObjectsAlive() const { return link_.IsAlive() && targetWatch_.IsAlive(); }
 
     bool IsActive() const { return active_; }
     bool IsPlaying() const { return active_ && playing_; }
@@ -61,7 +61,7 @@ public:
     void Rewind();
     // Jumps to the end and fires the completion; nothing for infinite loops.
     void Complete(bool internalCallbacks);
-    // Ends the node: with `silent` no callback runs (the linked object died).
+    // Ends the node: with `silent`, or once its objects are gone, no callback runs.
     void Kill(bool silent);
 
 protected:
@@ -74,6 +74,8 @@ protected:
 
 private:
     void Begin();
+    // False, after a silent kill, once the node's objects are gone.
+    bool Survives();
     // Walks forward through loops, firing step, update and completion callbacks.
     void Advance(float deltaTime, bool internalCallbacks);
     bool Fire(const Action& callback);

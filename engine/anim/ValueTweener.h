@@ -47,7 +47,7 @@ public:
 
 protected:
     void Startup() override {
-        if (IsTargetAlive())
+        if (AreObjectsAlive())
             start_ = getter_();
         change_ = isPunch_ ? end_ : Math::Subtract(end_, start_);
         if (speedBased) {
@@ -75,7 +75,7 @@ private:
     using Math = TweenArithmetic<T>;
 
     void Write(const T& value) {
-        if (IsTargetAlive())
+        if (AreObjectsAlive())
             setter_(value);
     }
 

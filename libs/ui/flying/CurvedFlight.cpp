@@ -16,7 +16,7 @@ CurvedFlight::CurvedFlight(Engine::RectTransform& transform, Shape shape, float 
 }
 
 void CurvedFlight::Startup() {
-    start_ = IsTargetAlive() ? transform_->LocalPosition().XY() : Engine::Vector2();
+    start_ = AreObjectsAlive() ? transform_->LocalPosition().XY() : Engine::Vector2();
     const Engine::Vector2 line = shape_.destination - start_;
     const float distance = line.Length();
     const Engine::Vector2 u = distance > 1e-5f ? line / distance : Engine::Vector2();
@@ -32,7 +32,7 @@ Engine::Vector2 CurvedFlight::PositionAt(float t) const {
 }
 
 void CurvedFlight::Apply(int, float time, float, bool) {
-    if (!IsTargetAlive())
+    if (!AreObjectsAlive())
         return;
     const float t = Engine::EaseValue(ease, duration > 0.0f ? time / duration : 1.0f);
     const Engine::Vector2 position = PositionAt(t);
@@ -42,7 +42,7 @@ void CurvedFlight::Apply(int, float time, float, bool) {
 }
 
 void CurvedFlight::RewindContent() {
-    if (IsTargetAlive())
+    if (AreObjectsAlive())
         transform_->SetLocalPosition(Engine::Vector3(start_.x, start_.y, 0.0f));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/Tweens.h"
 #include "engine/app/Clock.h"
 #include "engine/app/Host.h"
@@ -87,6 +89,64 @@ TEST_F(TransformTweensTest, DestroyingTheObjectKillsItsTweensWithoutCallbacks) {
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_EQ(callbacks, 0);
     EXPECT_FLOAT_EQ(value, valueAtDestroy);
+}
+
+// Writes straight into the object's placement, as a screen's own tweens do: only the link guards it.
+Tween RawScale(GameObject& owner, float end) {
+    Engine::RectTransform* t = &owner.Transform();
+    return Tweens::To<Vector3>([t] { return t->LocalScale(); },
+                               [t](const Vector3& v) { t->SetLocalScale(v); }, Vector3(end, end, end), 1.0f)
+        .SetLink(owner);
+}
+
+TEST_F(TransformTweensTest, ATweenWhoseObjectIsGoneWritesAndCallsNothingOnEveryPath) {
+    struct Tweened {
+        Tween linked;
+        Engine::Sequence linkedSequence;
+        Engine::Sequence parentOfLinked;  // not linked itself: only its child dies
+    };
+    struct Case {
+        const char* path;
+        std::function<void(Tweened&, GameObject*)> end;
+    };
+    const Case cases[] = {
+        {"kill with complete", [](Tweened& t, GameObject*) { t.linked.Kill(true); }},
+        {"complete", [](Tweened& t, GameObject*) { t.linked.Complete(true); }},
+        {"kill by target with complete", [](Tweened&, GameObject* key) { Tweens::Kill(key, true); }},
+        {"complete by target", [](Tweened&, GameObject* key) { Tweens::Complete(key); }},
+        {"kill all with complete", [](Tweened&, GameObject*) { Tweens::KillAll(true); }},
+        {"sequence kill with complete", [](Tweened& t, GameObject*) { t.linkedSequence.Kill(true); }},
+        {"sequence complete", [](Tweened& t, GameObject*) { t.linkedSequence.Complete(true); }},
+        {"sequence child", [](Tweened& t, GameObject*) { t.parentOfLinked.Complete(true); }},
+        {"update", [](Tweened&, GameObject*) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        GameObject* panel = GameObject::Create("panel");
+        int calls = 0;
+        const auto count = [&] { ++calls; };
+        Tweened t;
+        t.linked =
+            RawScale(*panel, 2.0f).SetTarget(static_cast<const void*>(panel)).OnComplete(count).OnKill(count);
+        t.linkedSequence = Tweens::NewSequence();
+        t.linkedSequence.Append(RawScale(*panel, 3.0f).OnComplete(count))
+            .AppendCallback(count)
+            .OnComplete(count)
+            .SetLink(*panel);
+        t.parentOfLinked = Tweens::NewSequence();
+        t.parentOfLinked.Append(RawScale(*panel, 4.0f).OnUpdate(count).OnComplete(count));
+        Frame(0.25);
+        // Freed at the end of a frame; panels that close before the next tween phase end its tweens.
+        Engine::Scene::Destroy(panel);
+        Engine::Scene::ProcessDestroys();
+        calls = 0;
+        c.end(t, panel);
+        Frame(1.0, 2);
+        EXPECT_EQ(calls, 0);
+        EXPECT_FALSE(t.linked.IsActive());
+        EXPECT_FALSE(t.linkedSequence.IsActive());
+        Tweens::Reset();
+    }
 }
 
 TEST_F(TransformTweensTest, KillAndCompleteAllTweensOfATransform) {
