@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,24 @@ void Resume(RoutineState& state, std::coroutine_handle<> at) {
     if (auto error = state.routine.GetHandle().promise().error)
         ReportError(error);
     End(state);
+}
+
+// The wait's condition is the routine's own code: a stop or an exception from inside it ends
+// the routine once the condition has returned. Nothing while the wait goes on or once it ended.
+std::optional<WaitResult> Poll(RoutineState& state, const Wait::Elapsed& elapsed) {
+    std::optional<WaitResult> result;
+    state.running = true;
+    try {
+        result = state.wait->Check(elapsed);
+    } catch (...) {
+        ReportError(std::current_exception());
+        state.stopRequested = true;
+    }
+    state.running = false;
+    if (!state.stopRequested)
+        return result;
+    End(state);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -128,7 +147,7 @@ void Routines::Update(float deltaTime) {
         if (!state->wait || state->parkedInFrame >= frame)
             continue;
         state->scaledWaited += static_cast<double>(deltaTime);
-        const auto result = state->wait->Check({state->scaledWaited, now - state->realParkedAt});
+        const auto result = Poll(*state, {state->scaledWaited, now - state->realParkedAt});
         if (!result)
             continue;
         state->wait->Finish(*result);

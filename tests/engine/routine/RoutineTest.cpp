@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -213,6 +214,51 @@ TEST_F(RoutineTest, ARoutineMayStopItself) {
     Frame(1.0 / 60.0, 3);
     EXPECT_EQ(after, 1);
     EXPECT_FALSE(self.IsRunning());
+}
+
+// Waits on a condition that stops the routine it belongs to, with or without a token.
+Routine StoppedFromItsWait(const std::function<void()>& stop, bool withToken, int& destroyed, int& after) {
+    Guard guard{destroyed};
+    const auto condition = [&stop] {
+        stop();
+        return true;
+    };
+    if (withToken)
+        co_await Wait::Until(condition, Engine::CancellationToken(), 5.0);
+    else
+        co_await Wait::Until(condition);
+    ++after;
+}
+
+TEST_F(RoutineTest, AWaitsConditionMayStopItsOwnRoutine) {
+    const int key = 0;
+    Engine::RoutineHandle self;
+    const std::function<void()> stops[] = {[&] { Routines::Stop(self); }, [&] { Routines::StopAll(&key); }};
+    for (const auto& stop : stops) {
+        for (bool withToken : {false, true}) {
+            int destroyed = 0, after = 0;
+            self = Routines::Start(Engine::LifeWatch(), &key,
+                                   StoppedFromItsWait(stop, withToken, destroyed, after));
+            Frame(1.0 / 60.0, 2);
+            EXPECT_EQ(destroyed, 1);
+            EXPECT_EQ(after, 0);
+            EXPECT_FALSE(self.IsRunning());
+        }
+    }
+}
+
+TEST_F(RoutineTest, AThrowingConditionEndsItsRoutineOnly) {
+    TestSupport::LogCapture capture;
+    int destroyed = 0, after = 0;
+    const std::function<void()> fail = [] { throw std::runtime_error("condition failed"); };
+    auto failing = Routines::Start(StoppedFromItsWait(fail, false, destroyed, after));
+    auto healthy = Routines::Start(Steps(log, 2));
+    Frame(1.0 / 60.0, 2);
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(after, 0);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Exception, "condition failed"));
+    EXPECT_EQ(log.back(), "step 2");
 }
 
 TEST_F(RoutineTest, OwnersStopTheirRoutinesByCallOrByDestruction) {
