@@ -127,10 +127,12 @@ void SdlBackend::Handle(const SDL_Event& event) {
             HandleWindowEvent(event);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            Host::SetPaused(true);
+            hidden_ = true;
+            ReportPause();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            Host::SetPaused(false);
+            hidden_ = false;
+            ReportPause();
             break;
         case SDL_MOUSEMOTION:
             Input::Apply(InputEvent::PointerMove(ToScreen(event.motion.x, event.motion.y)));
@@ -164,12 +166,6 @@ void SdlBackend::Handle(const SDL_Event& event) {
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
-            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             break;
@@ -177,10 +173,21 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             minimised_ = false;
             break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            break;
         default:
-            return;
+            return;  // focus alone: the game stays in front of the player, as on a phone
     }
-    Host::SetPaused(!focused_ || minimised_);
+    ReportPause();
+}
+
+void SdlBackend::ReportPause() {
+    // The host drops a report that changes nothing, so each pause and resume reaches the game once.
+    Host::SetPaused(minimised_ || hidden_);
 }
 
 void SdlBackend::SyncTextInput() {

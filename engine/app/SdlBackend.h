@@ -1,7 +1,8 @@
 #pragma once
 // The window backend: an SDL2 window (portrait, resizable) with an accelerated renderer, or the
-// software one where there is no GPU. Focus loss and minimising pause the host, closing the
-// window quits it. The renderer module draws through Renderer().
+// software one where there is no GPU. A minimised or hidden window pauses the host (the phone's
+// background; focus alone does not), closing the window quits it. The renderer module draws
+// through Renderer().
 
 #include <memory>
 #include <string>
@@ -46,14 +47,15 @@ private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
+    void ReportPause();
     Vector2 ToScreen(int windowX, int windowY) const;
     bool WritePng(const std::string& path);
     void SyncTextInput();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    bool focused_ = true;
     bool minimised_ = false;
+    bool hidden_ = false;
     bool textInput_ = false;
     double nextFrameAt_ = 0.0;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -52,17 +53,41 @@ protected:
     std::unique_ptr<Engine::SdlBackend> backend;
 };
 
-TEST_F(SdlBackendTest, FocusLossAndMinimisingPauseUntilBothAreOver) {
-    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    Poll();
-    EXPECT_TRUE(Host::IsPaused());
-    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-    Poll();
-    EXPECT_TRUE(Host::IsPaused());  // still minimised
-    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
-    Poll();
-    EXPECT_FALSE(Host::IsPaused());
+// The phone's background is a window out of sight: minimised or hidden. Focus alone (another
+// window in front) keeps the game running.
+TEST_F(SdlBackendTest, MinimisingOrHidingPausesLosingFocusDoesNot) {
+    struct Case {
+        const char* name;
+        std::vector<Uint8> events;
+        std::vector<bool> reports;
+    };
+    const Case cases[] = {
+        {"focus only", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {}},
+        {"minimise and restore",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN,
+          SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {true, false}},
+        {"hide and show",
+         {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN},
+         {true, false}},
+        {"restored by maximising", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, {true, false}},
+        {"hidden while minimised",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN},
+         {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<bool> heard;
+        const Host::PauseListener listener([&heard](bool paused) { heard.push_back(paused); });
+        Host::AddPauseListener(listener);
+        for (Uint8 event : c.events) {
+            PushWindowEvent(event);
+            Poll();
+        }
+        EXPECT_EQ(heard, c.reports);
+        EXPECT_FALSE(Host::IsPaused());
+        Host::RemovePauseListener(listener);
+    }
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowQuits) {
