@@ -40,8 +40,9 @@ public:
                            [&](const Entry& e) { return !e.removed && e.handler == handler; });
     }
 
+    // A handler that throws ends the invoke; the exception goes on to the caller.
     void Invoke(Args... args) {
-        ++depth_;
+        const InvokeScope scope(*this);
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (entries_[i].removed)
@@ -53,8 +54,6 @@ public:
             Handler call = entries_[i].handler;  // the entry may move while it runs
             call(args...);
         }
-        if (--depth_ == 0)
-            Compact();
     }
 
     void Clear() {
@@ -68,6 +67,21 @@ private:
     struct Entry {
         Handler handler;
         bool removed;
+    };
+
+    // Counts the invokes under way, also when one ends by an exception, and compacts after the last.
+    class InvokeScope {
+    public:
+        explicit InvokeScope(HandlerList& list) : list_(list) { ++list_.depth_; }
+        ~InvokeScope() {
+            if (--list_.depth_ == 0)
+                list_.Compact();
+        }
+        InvokeScope(const InvokeScope&) = delete;
+        InvokeScope& operator=(const InvokeScope&) = delete;
+
+    private:
+        HandlerList& list_;
     };
 
     void Compact() {
