@@ -92,8 +92,9 @@ const FullscreenAdEvents& SimulatedAdNetwork::EventsOf(AdFormat format) const {
     return format == AdFormat::Rewarded ? rewardedEvents_ : interstitialEvents_;
 }
 
-void SimulatedAdNetwork::Answer(const Engine::Action& answer, int frames, double seconds) {
-    answers_.Post(answer, frames, seconds);
+void SimulatedAdNetwork::Answer(std::string callback, const Engine::Action& answer, int frames,
+                                double seconds) {
+    answers_.Post(std::move(callback), answer, frames, seconds);
 }
 
 void SimulatedAdNetwork::SetSdkKey(std::string_view sdkKey) {
@@ -111,6 +112,7 @@ void SimulatedAdNetwork::Initialize(const std::vector<std::string>& adUnitIds) {
         return;
     initializing_ = true;
     Answer(
+        "initialized",
         [this] {
             initializing_ = false;
             initialized_ = true;
@@ -179,7 +181,7 @@ void SimulatedAdNetwork::ShowBannerImpression(const std::string& adUnitId) {
     const Unit& unit = units_.at(adUnitId);
     if (overlay_)
         overlay_->ShowBanner(adUnitId, unit.position, unit.placement);
-    Answer([this, adUnitId] {
+    Answer("revenuePaid", [this, adUnitId] {
         auto it = units_.find(adUnitId);
         if (it != units_.end() && it->second.visible && bannerEvents_.revenuePaid.IsAlive())
             bannerEvents_.revenuePaid(adUnitId, InfoOf(adUnitId, AdFormat::Banner, it->second.placement));
@@ -211,7 +213,7 @@ void SimulatedAdNetwork::ClickBanner(const std::string& adUnitId) {
     if (it == units_.end() || !it->second.visible || it->second.state != UnitState::Loaded)
         return;
     const AdInfo info = InfoOf(adUnitId, AdFormat::Banner, it->second.placement);
-    Answer([this, adUnitId, info] {
+    Answer("clicked", [this, adUnitId, info] {
         if (bannerEvents_.clicked.IsAlive())
             bannerEvents_.clicked(adUnitId, info);
     });
@@ -231,7 +233,7 @@ void SimulatedAdNetwork::Load(const std::string& adUnitId, AdFormat format) {
     unit.format = format;
     if (!initialized_) {
         Engine::Log::Warning("[Ads] Load before the network is initialised: " + adUnitId);
-        Answer([this, adUnitId, format] {
+        Answer("loadFailed", [this, adUnitId, format] {
             if (format == AdFormat::Banner) {
                 if (bannerEvents_.loadFailed.IsAlive())
                     bannerEvents_.loadFailed(adUnitId, AdErrorCode::NotInitialized);
@@ -242,7 +244,9 @@ void SimulatedAdNetwork::Load(const std::string& adUnitId, AdFormat format) {
         return;
     }
     unit.state = UnitState::Loading;
-    Answer([this, adUnitId] { AnswerLoad(adUnitId); }, 1, ScriptOf(adUnitId).loadSeconds);
+    Answer(
+        "loaded or loadFailed", [this, adUnitId] { AnswerLoad(adUnitId); }, 1,
+        ScriptOf(adUnitId).loadSeconds);
 }
 
 void SimulatedAdNetwork::AnswerLoad(const std::string& adUnitId) {
@@ -323,7 +327,7 @@ void SimulatedAdNetwork::ShowRewardedAd(const std::string& adUnitId, const std::
 void SimulatedAdNetwork::FailShow(const std::string& adUnitId, AdFormat format, AdErrorCode code,
                                   const std::string& placement) {
     const AdInfo info = InfoOf(adUnitId, format, placement);
-    Answer([this, adUnitId, format, code, info] {
+    Answer("displayFailed", [this, adUnitId, format, code, info] {
         if (EventsOf(format).displayFailed.IsAlive())
             EventsOf(format).displayFailed(adUnitId, code, info);
     });
@@ -348,19 +352,21 @@ void SimulatedAdNetwork::Show(const std::string& adUnitId, AdFormat format, cons
     it->second.state = UnitState::Showing;
     const int showId = nextShowId_++;
     showing_ = Showing{adUnitId, InfoOf(adUnitId, format, placement), showId};
-    Answer([this, showId] { AnswerDisplayed(showId); });
+    Answer("displayed and revenuePaid", [this, showId] { AnswerDisplayed(showId); });
 }
 
 void SimulatedAdNetwork::AnswerDisplayed(int showId) {
     if (!showing_ || showing_->id != showId)
         return;
+    const AdUnitScript& script = ScriptOf(showing_->adUnitId);
     showing_->shownAt = Engine::Clock::MonotonicSeconds();
+    showing_->endsAt = showing_->shownAt + script.adSeconds;
     const Showing shown = *showing_;
-    const AdUnitScript& script = ScriptOf(shown.adUnitId);
     if (overlay_)
         overlay_->ShowFullscreen(shown.info, script.adSeconds);
     else
         Answer(
+            "ad end",
             [this, showId] {
                 if (showing_ && showing_->id == showId)
                     CloseShowingAd();
@@ -377,7 +383,7 @@ void SimulatedAdNetwork::ClickShowingAd() {
     if (!showing_ || showing_->shownAt < 0.0)
         return;
     const Showing shown = *showing_;
-    Answer([this, shown] {
+    Answer("clicked", [this, shown] {
         const FullscreenAdEvents& events = EventsOf(shown.info.format);
         if (events.clicked.IsAlive())
             events.clicked(shown.adUnitId, shown.info);
@@ -394,31 +400,33 @@ void SimulatedAdNetwork::CloseShowingAd() {
     if (overlay_)
         overlay_->HideFullscreen();
     const AdUnitScript& script = ScriptOf(shown.adUnitId);
-    const bool watched = Engine::Clock::MonotonicSeconds() - shown.shownAt >= script.adSeconds;
+    // The same moment the closing answer is due at: never a rounding apart from it.
+    const bool watched = Engine::Clock::MonotonicSeconds() >= shown.endsAt;
     const bool rewards =
         shown.info.format == AdFormat::Rewarded && watched && script.rewardOrder != RewardOrder::NoReward;
     const AdReward reward = script.reward;
-    auto hidden = [this, shown] {
-        const FullscreenAdEvents& events = EventsOf(shown.info.format);
-        if (events.hidden.IsAlive())
-            events.hidden(shown.adUnitId, shown.info);
+    const auto hidden = [this, shown] {
+        Answer("hidden", [this, shown] {
+            const FullscreenAdEvents& events = EventsOf(shown.info.format);
+            if (events.hidden.IsAlive())
+                events.hidden(shown.adUnitId, shown.info);
+        });
     };
-    auto rewarded = [this, shown, reward] {
-        if (rewardedEvents_.rewardReceived.IsAlive())
-            rewardedEvents_.rewardReceived(shown.adUnitId, reward, shown.info);
+    const auto rewarded = [this, shown, reward] {
+        Answer("rewardReceived", [this, shown, reward] {
+            if (rewardedEvents_.rewardReceived.IsAlive())
+                rewardedEvents_.rewardReceived(shown.adUnitId, reward, shown.info);
+        });
     };
+    // Two answers of one frame, so a callback that throws does not take the other with it.
     if (!rewards) {
-        Answer(hidden);
+        hidden();
     } else if (script.rewardOrder == RewardOrder::RewardThenHidden) {
-        Answer([rewarded, hidden] {
-            rewarded();
-            hidden();
-        });
+        rewarded();
+        hidden();
     } else {
-        Answer([rewarded, hidden] {
-            hidden();
-            rewarded();
-        });
+        hidden();
+        rewarded();
     }
 }
 

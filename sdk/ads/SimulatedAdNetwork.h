@@ -86,6 +86,7 @@ private:
         AdInfo info;
         int id = 0;
         double shownAt = -1.0;  // monotonic seconds once displayed
+        double endsAt = 0.0;    // when it has been watched to its end
     };
 
     static std::string_view StateName(UnitState state);
@@ -100,9 +101,9 @@ private:
                   const std::string& placement);
     void AnswerDisplayed(int showId);
     void ShowBannerImpression(const std::string& adUnitId);
-    void Answer(const Engine::Action& answer, int frames = 1, double seconds = 0.0);
+    void Answer(std::string callback, const Engine::Action& answer, int frames = 1, double seconds = 0.0);
 
-    AnswerQueue answers_;
+    AnswerQueue answers_{"ads"};
     CallLog calls_{"ads"};
     AdInitMode initMode_ = AdInitMode::Normal;
     int initFrames_ = 1;

@@ -29,7 +29,7 @@ void SimulatedTrackingAuthorization::Reset() {
 
 void SimulatedTrackingAuthorization::RequestAuthorization(const Callback& done) {
     calls_.Add("RequestAuthorization");
-    answers_.Post([done] {
+    answers_.Post("RequestAuthorization", [done] {
         if (done.IsAlive())
             done(TrackingAuthorizationStatus::NotDetermined);
     });

@@ -20,7 +20,7 @@ public:
     std::string AdvertisingIdentifier() const override { return "00000000-0000-0000-0000-000000000000"; }
 
 private:
-    AnswerQueue answers_;
+    AnswerQueue answers_{"att"};
     CallLog calls_{"att"};
 };
 

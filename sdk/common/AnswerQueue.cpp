@@ -1,11 +1,15 @@
 #include "sdk/common/AnswerQueue.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/app/Clock.h"
 #include "engine/app/Host.h"
+#include "engine/base/Log.h"
 
 namespace Sdk {
+
+AnswerQueue::AnswerQueue(std::string service) : service_(std::move(service)) {}
 
 AnswerQueue::~AnswerQueue() {
     Engine::Host::RemovePhaseHandler(Engine::FramePhase::Application,
@@ -17,10 +21,11 @@ void AnswerQueue::Attach() {
                                   Engine::Action::Bind(this, &AnswerQueue::Deliver));
 }
 
-void AnswerQueue::Post(const Engine::Action& answer, int frames, double seconds) {
+void AnswerQueue::Post(std::string callback, const Engine::Action& answer, int frames, double seconds) {
     Attach();
     const std::int64_t due = Engine::Clock::FrameCount() + std::max(frames, 1);
-    pending_.push_back({answer, due, Engine::Clock::MonotonicSeconds() + std::max(seconds, 0.0)});
+    pending_.push_back(
+        {std::move(callback), answer, due, Engine::Clock::MonotonicSeconds() + std::max(seconds, 0.0)});
 }
 
 void AnswerQueue::Clear() {
@@ -36,20 +41,33 @@ void AnswerQueue::Deliver() {
     const std::int64_t frame = Engine::Clock::FrameCount();
     const double now = Engine::Clock::MonotonicSeconds();
     const std::uint64_t generation = generation_;
-    std::vector<Engine::Action> due;
+    std::vector<Pending> due;
     auto isDue = [&](const Pending& p) { return p.dueFrame <= frame && p.dueSeconds <= now; };
     for (const Pending& p : pending_) {
         if (isDue(p))
-            due.push_back(p.answer);
+            due.push_back(p);
     }
     std::erase_if(pending_, isDue);
     // An answer may post more answers or clear the queue; those never run in this frame.
     const Engine::LifeWatch alive = LifeWatch();
-    for (const Engine::Action& answer : due) {
+    for (const Pending& answer : due) {
         if (!alive.IsAlive() || generation_ != generation)
             return;
-        if (answer.IsAlive())
-            answer();
+        Run(answer);
+    }
+}
+
+void AnswerQueue::Run(const Pending& answer) const {
+    if (!answer.answer.IsAlive())
+        return;
+    try {
+        answer.answer();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("[" + service_ + "] The game's " + answer.callback +
+                           " callback threw: " + error.what());
+    } catch (...) {
+        Engine::Log::Error("[" + service_ + "] The game's " + answer.callback +
+                           " callback threw an unknown exception");
     }
 }
 

@@ -99,6 +99,7 @@ void SimulatedFirebase::CheckAndFixDependencies(const DependencyCallback& done) 
     if (!script_.dependencyCheckAnswers)
         return;
     answers_.Post(
+        "CheckAndFixDependencies",
         [this, result, done] {
             JoinWorker();
             const auto [status, thread] = result.get();
@@ -132,6 +133,7 @@ void SimulatedFirebase::RecordException(const std::string& message, const std::s
 void SimulatedFirebase::GetInstallationId(const TextTaskCallback& done) {
     calls_.Add("GetInstallationId");
     answers_.Post(
+        "GetInstallationId",
         [done] {
             std::string id = Engine::KeyValueStore::GetString(InstallationIdKey);
             if (id.empty()) {
@@ -150,6 +152,7 @@ void SimulatedFirebase::GetInstallationToken(bool forceRefresh, const TextTaskCa
     if (!status)
         return;
     answers_.Post(
+        "GetInstallationToken",
         [this, forceRefresh, status, done] {
             if (*status == TaskStatus::Completed && (installationToken_.empty() || forceRefresh))
                 installationToken_ = "fis_" + RandomText::Hex(24);
@@ -210,8 +213,10 @@ void SimulatedFirebase::FetchRemoteConfig(double cacheExpirationSeconds, const T
     calls_.Add("FetchRemoteConfig", {{"cacheExpirationSeconds", cacheExpirationSeconds}});
     if (!script_.fetch)
         return;
-    answers_.Post([this, cacheExpirationSeconds, done] { AnswerFetch(cacheExpirationSeconds, done); },
-                  script_.answerFrames);
+    answers_.Post(
+        "FetchRemoteConfig",
+        [this, cacheExpirationSeconds, done] { AnswerFetch(cacheExpirationSeconds, done); },
+        script_.answerFrames);
 }
 
 void SimulatedFirebase::AnswerFetch(double cacheExpirationSeconds, const TaskCallback& done) {
@@ -242,6 +247,7 @@ std::optional<RemoteConfigFetchInfo> SimulatedFirebase::RemoteConfigInfo() {
 void SimulatedFirebase::ActivateRemoteConfig(const ActivateCallback& done) {
     calls_.Add("ActivateRemoteConfig");
     answers_.Post(
+        "ActivateRemoteConfig",
         [this, done] {
             LoadRemoteConfig();
             const bool changed = fetched_ != active_;
@@ -279,6 +285,7 @@ void SimulatedFirebase::OfferMessagingToken() {
         return;
     messagingTokenOffered_ = true;
     answers_.Post(
+        "tokenReceived",
         [this] {
             if (messagingToken_.empty())
                 messagingToken_ = "fcm_" + RandomText::Hex(32);
@@ -289,7 +296,7 @@ void SimulatedFirebase::OfferMessagingToken() {
 }
 
 void SimulatedFirebase::DeliverMessage(const RemoteMessage& message) {
-    answers_.Post([this, message] {
+    answers_.Post("messageReceived", [this, message] {
         if (messaging_.messageReceived.IsAlive())
             messaging_.messageReceived(message);
     });

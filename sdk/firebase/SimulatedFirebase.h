@@ -70,7 +70,7 @@ private:
     std::filesystem::path remoteValuesFile_;
     std::optional<nlohmann::json> remoteValues_;
     FirebaseScript script_;
-    AnswerQueue answers_;
+    AnswerQueue answers_{"firebase"};
     CallLog calls_{"firebase"};
     std::thread worker_;
     std::thread::id checkThread_;

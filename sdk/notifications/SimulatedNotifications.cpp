@@ -45,7 +45,7 @@ void SimulatedNotifications::RequestPermission(const PermissionCallback& done) {
     if (permissionAnswer_ == PermissionAnswer::Never)
         return;
     const bool granted = permissionAnswer_ == PermissionAnswer::Granted;
-    answers_.Post([done, granted] {
+    answers_.Post("RequestPermission", [done, granted] {
         if (done.IsAlive())
             done(granted);
     });

@@ -37,7 +37,7 @@ public:
     void CancelAll() override;
 
 private:
-    AnswerQueue answers_;
+    AnswerQueue answers_{"notifications"};
     CallLog calls_{"notifications"};
     PermissionAnswer permissionAnswer_ = PermissionAnswer::Granted;
     std::vector<NotificationChannel> channels_;

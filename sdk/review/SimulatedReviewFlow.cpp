@@ -37,6 +37,7 @@ void SimulatedReviewFlow::RequestReviewFlow(const RequestCallback& done) {
         return;
     const ReviewErrorCode code = *script_.request;
     answers_.Post(
+        "RequestReviewFlow",
         [this, code, done] {
             std::optional<ReviewInfo> info;
             if (code == ReviewErrorCode::NoError) {
@@ -56,6 +57,7 @@ void SimulatedReviewFlow::LaunchReviewFlow(const ReviewInfo& info, const LaunchC
     const ReviewErrorCode code =
         issued_.erase(info.id) == 1 ? *script_.launch : ReviewErrorCode::InvalidRequest;
     answers_.Post(
+        "LaunchReviewFlow",
         [code, done] {
             if (done.IsAlive())
                 done(code);

@@ -30,7 +30,7 @@ public:
     void LaunchReviewFlow(const ReviewInfo& info, const LaunchCallback& done) override;
 
 private:
-    AnswerQueue answers_;
+    AnswerQueue answers_{"review"};
     CallLog calls_{"review"};
     ReviewScript script_;
     std::set<int> issued_;

@@ -92,7 +92,7 @@ std::optional<std::string> SimulatedStore::RefusalReason() const {
 void SimulatedStore::InitializeServices(const std::string& environment, const Completion& done) {
     calls_.Add("InitializeServices", {{"environment", environment}});
     const std::optional<std::string> error = servicesError_;
-    answers_.Post([done, error] {
+    answers_.Post("InitializeServices", [done, error] {
         if (done.IsAlive())
             done(!error, error.value_or(""));
     });
@@ -113,7 +113,8 @@ void SimulatedStore::Initialize(const StoreListener& listener,
     if (initMode_ == StoreInitMode::Never)
         return;
     initializing_ = true;
-    answers_.Post(Engine::Action::Bind(this, &SimulatedStore::AnswerInitialize), initFrames_);
+    answers_.Post("initialized or initializeFailed",
+                  Engine::Action::Bind(this, &SimulatedStore::AnswerInitialize), initFrames_);
 }
 
 void SimulatedStore::AnswerInitialize() {
@@ -198,12 +199,12 @@ void SimulatedStore::InitiatePurchase(const std::string& productId) {
         return;
     }
     purchasing_ = initialized_;
-    answers_.Post([this, productId] { AnswerPurchase(productId); });
+    answers_.Post("processPurchase or purchaseFailed", [this, productId] { AnswerPurchase(productId); });
 }
 
 void SimulatedStore::Fail(const std::string& productId, PurchaseFailureReason reason) {
     const StoreProduct product = ProductOf(productId);
-    answers_.Post([this, product, reason] {
+    answers_.Post("purchaseFailed", [this, product, reason] {
         if (listener_.purchaseFailed.IsAlive())
             listener_.purchaseFailed(product, reason);
     });
@@ -239,7 +240,8 @@ void SimulatedStore::AnswerPurchase(const std::string& productId) {
                          if (!alive.IsAlive() || !purchasing_ || *answered)
                              return;
                          *answered = true;
-                         answers_.Post([this, productId, choice] { Resolve(productId, choice); });
+                         answers_.Post("processPurchase or purchaseFailed",
+                                       [this, productId, choice] { Resolve(productId, choice); });
                      }));
     } else {
         Resolve(productId, defaultChoice_);
@@ -293,7 +295,7 @@ void SimulatedStore::Deliver(const std::string& transactionId) {
 void SimulatedStore::DeliverUnconfirmed() {
     for (const LedgerEntry& entry : ledger_.Entries()) {
         if (entry.IsUnconfirmed())
-            answers_.Post([this, token = entry.purchaseToken] { Deliver(token); });
+            answers_.Post("processPurchase", [this, token = entry.purchaseToken] { Deliver(token); });
     }
 }
 
@@ -334,7 +336,7 @@ void SimulatedStore::RestoreTransactions(const Completion& done) {
     calls_.Add("RestoreTransactions");
     if (!initialized_ || restoreError_) {
         const std::string error = restoreError_.value_or("the store is not initialised");
-        answers_.Post([done, error] {
+        answers_.Post("RestoreTransactions", [done, error] {
             if (done.IsAlive())
                 done(false, error);
         });
@@ -342,9 +344,9 @@ void SimulatedStore::RestoreTransactions(const Completion& done) {
     }
     for (const LedgerEntry& entry : ledger_.Entries()) {
         if (entry.IsDeliverable())
-            answers_.Post([this, token = entry.purchaseToken] { Deliver(token); });
+            answers_.Post("processPurchase", [this, token = entry.purchaseToken] { Deliver(token); });
     }
-    answers_.Post([done] {
+    answers_.Post("RestoreTransactions", [done] {
         if (done.IsAlive())
             done(true, "");
     });
@@ -359,7 +361,7 @@ bool SimulatedStore::SettleDeferred(const std::string& transactionId) {
     entry->state = TransactionState::Unconfirmed;
     ledger_.Save();
     if (initialized_)
-        answers_.Post([this, transactionId] { Deliver(transactionId); });
+        answers_.Post("processPurchase", [this, transactionId] { Deliver(transactionId); });
     return true;
 }
 

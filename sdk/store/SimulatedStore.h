@@ -85,7 +85,7 @@ private:
     StoreLedger ledger_;
     StoreListener listener_;
     std::vector<ProductDefinition> products_;
-    AnswerQueue answers_;
+    AnswerQueue answers_{"store"};
     CallLog calls_{"store"};
     PurchaseSheet* sheet_ = nullptr;
 

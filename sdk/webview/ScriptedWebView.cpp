@@ -24,7 +24,7 @@ std::optional<std::regex> ScriptedWebView::Compile(const std::string& pattern) {
     try {
         return std::regex(pattern, std::regex::ECMAScript);
     } catch (const std::regex_error&) {
-        answers_.Post([this, pattern] {
+        answers_.Post("error", [this, pattern] {
             if (callbacks_.error.IsAlive())
                 callbacks_.error("invalid address pattern " + pattern);
         });
@@ -63,7 +63,7 @@ void ScriptedWebView::Reach(const std::string& url) {
     if (Matches(deny_, url) && !Matches(allow_, url))
         return;
     if (Matches(hook_, url)) {
-        answers_.Post([this, url] {
+        answers_.Post("hooked", [this, url] {
             if (callbacks_.hooked.IsAlive())
                 callbacks_.hooked(url);
         });
@@ -71,7 +71,7 @@ void ScriptedWebView::Reach(const std::string& url) {
     }
     std::optional<std::string> error = std::exchange(nextError_, std::nullopt);
     std::optional<std::string> httpError = std::exchange(nextHttpError_, std::nullopt);
-    answers_.Post([this, url, error, httpError] {
+    answers_.Post("started and loaded", [this, url, error, httpError] {
         if (callbacks_.started.IsAlive())
             callbacks_.started(url);
         if (error) {

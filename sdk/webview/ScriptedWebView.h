@@ -38,7 +38,7 @@ private:
     std::optional<std::regex> Compile(const std::string& pattern);
     void Reach(const std::string& url);
 
-    AnswerQueue answers_;
+    AnswerQueue answers_{"webview"};
     CallLog calls_{"webview"};
     WebViewCallbacks callbacks_;
     std::optional<std::regex> allow_;

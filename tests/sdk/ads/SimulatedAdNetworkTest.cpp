@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,45 @@ TEST(AdNetworkScriptTest, RewardedAdsCloseInTheScriptedOrder) {
         EXPECT_EQ(fresh.journal, c.expected);
         EXPECT_FALSE(fresh.network.IsShowingFullscreen());
     }
+}
+
+// Every frame length against every ad length: an ad that runs to its end by itself rewards.
+TEST(AdNetworkScriptTest, ARewardedAdThatEndsByItselfAlwaysRewards) {
+    const double frameTimes[] = {1.0 / 30.0, 1.0 / 60.0, 1.0 / 120.0, 0.01, 0.02, 0.025, 0.05, 0.1};
+    std::vector<std::string> lost;
+    for (double frameTime : frameTimes) {
+        for (int step = 1; step <= 60; ++step) {
+            AdHarness fresh;
+            fresh.frames.SetFrameTime(frameTime);
+            AdUnitScript script;
+            script.adSeconds = 0.05 * step;
+            fresh.network.ScriptUnit("r", script);
+            fresh.Ready("r", AdFormat::Rewarded);
+            fresh.network.ShowRewardedAd("r", "bonus");
+            fresh.frames.StepUntil([&] { return fresh.journal.size() >= 3; });
+            if (fresh.journal !=
+                std::vector<std::string>{"displayed r", "revenue r 0.012300", "reward r coins", "hidden r"})
+                lost.push_back(std::to_string(frameTime) + " s frames, " + std::to_string(script.adSeconds) +
+                               " s ad");
+        }
+    }
+    EXPECT_THAT(lost, IsEmpty());
+}
+
+TEST_F(AdNetworkTest, ARewardCallbackThatThrowsStillLetsTheAdClose) {
+    TestSupport::LogCapture capture;
+    Sdk::FullscreenAdEvents events;
+    events.rewardReceived = [](const std::string&, const Sdk::AdReward&, const AdInfo&) {
+        throw std::runtime_error("no wallet");
+    };
+    events.hidden = [this](const std::string& unit, const AdInfo&) { Note("hidden " + unit); };
+    network.SetRewardedListener(events);
+    Ready("r", AdFormat::Rewarded);
+    network.ShowRewardedAd("r", "bonus");
+    frames.StepFrames(4);
+    EXPECT_THAT(journal, ElementsAre("hidden r"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error,
+                                 "[ads] The game's rewardReceived callback threw: no wallet"));
 }
 
 class RecordingOverlay : public Sdk::AdOverlay {
