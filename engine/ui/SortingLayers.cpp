@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 std::vector<std::string> DefaultNames() {
-    return {"Default", "LevelField", "Front", "Effect"};
+    return {"Default", "LevelField", "Front", "Effect", std::string(SortingLayers::Overlay)};
 }
 
 std::vector<std::string>& Layers() {
@@ -28,6 +28,7 @@ const std::vector<std::string>& SortingLayers::Names() {
 
 void SortingLayers::SetNames(std::vector<std::string> namesAboveDefault) {
     namesAboveDefault.insert(namesAboveDefault.begin(), "Default");
+    namesAboveDefault.emplace_back(Overlay);
     Layers() = std::move(namesAboveDefault);
 }
 

@@ -3,13 +3,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingLayers.h"
 #include "engine/ui/Text.h"
 
 namespace Sdk {
 
 Engine::GameObject* OverlayWidgets::MakeCanvas(const std::string& name) {
     Engine::GameObject* object = Engine::GameObject::Create(name);
-    object->AddComponent<Engine::Canvas>()->SetSortingOrder(SortingOrder);
+    object->AddComponent<Engine::Canvas>()->SetSortingLayerName(std::string(Engine::SortingLayers::Overlay));
     return object;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The few widgets the stand-ins' window overlays are made of: a canvas above every game canvas,
-// a full-window blocker that takes all input, labels and labelled buttons.
+// The few widgets the stand-ins' window overlays are made of: a canvas on the overlay layer above
+// every game canvas, a full-window blocker that takes all input, labels and labelled buttons.
 
 #include <string>
 
@@ -13,9 +13,7 @@ namespace Sdk {
 
 class OverlayWidgets {
 public:
-    // Sorts above anything the game puts on screen.
-    static constexpr int SortingOrder = 32000;
-
+    // On the overlay layer, above anything the game puts on screen.
     static Engine::GameObject* MakeCanvas(const std::string& name);
     // Covers its parent and swallows every tap, so nothing below it is reached.
     static Engine::GameObject* MakeBlocker(const std::string& name, Engine::GameObject* parent,

@@ -24,12 +24,15 @@ struct UiInFrames {
     UiInFrames() { TestSupport::UseUiInFrameDriver(); }
 };
 
-// A game screen with one full-window button under whatever the overlays show.
+// A game screen with one full-window button under whatever the overlays show, on the game's
+// top layer and order.
 class OverlayTest : public testing::Test, private UiInFrames {
 protected:
     OverlayTest() {
         Engine::GameObject* screen = Engine::GameObject::Create("GameScreen");
-        screen->AddComponent<Engine::Canvas>();
+        auto* canvas = screen->AddComponent<Engine::Canvas>();
+        canvas->SetSortingLayerName("Effect");
+        canvas->SetSortingOrder(32767);
         Engine::GameObject* button = Engine::GameObject::Create("GameButton", screen);
         button->Transform().SetAnchors({0, 0}, {1, 1});
         button->Transform().SetSizeDelta({0, 0});
