@@ -15,7 +15,7 @@ namespace {
 constexpr float kPixelsPerWheelStep = 30;
 
 struct State {
-    bool enabled = true;
+    std::vector<LifeWatch> disabledBy;  // input is on while no owner of a switch-off lives
     float dragThreshold = 10;
     bool pressed = false;
     PointerEventData data;
@@ -180,16 +180,23 @@ void EventSystem::Install() {
 }
 
 bool EventSystem::IsEnabled() {
-    return S().enabled;
+    auto& owners = S().disabledBy;
+    std::erase_if(owners, [](const LifeWatch& owner) { return !owner.IsAlive(); });
+    return owners.empty();
 }
 
 void EventSystem::SetEnabled(bool enabled) {
+    if (enabled)
+        S().disabledBy.clear();
+    else
+        Disable(LifeWatch());  // no owner: it lasts until switched on
+}
+
+void EventSystem::Disable(LifeWatch owner) {
     State& s = S();
-    if (s.enabled == enabled)
-        return;
-    if (!enabled)
+    if (IsEnabled())
         PointerUp(s.lastPosition, false);
-    s.enabled = enabled;
+    s.disabledBy.push_back(std::move(owner));
 }
 
 float EventSystem::DragThreshold() {
@@ -241,7 +248,7 @@ void EventSystem::Process() {
 }
 
 void EventSystem::Handle(const InputEvent& event) {
-    if (!S().enabled)
+    if (!IsEnabled())
         return;
     switch (event.type) {
         case InputEvent::Type::PointerDown:

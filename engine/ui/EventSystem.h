@@ -1,10 +1,12 @@
 #pragma once
 // Turns the frame's pointer events (one pointer: the mouse or the first touch) into UI events:
 // it raycasts the graphics in reverse draw order and sends down, up, click and drag events to
-// their handlers. One switch turns all UI input off and on.
+// their handlers. One switch turns all UI input off and on; a switch-off may be owned, and then
+// ends with its owner too.
 
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -19,8 +21,12 @@ public:
     static void Install();
 
     static bool IsEnabled();
-    // Off: events are dropped and a press in progress ends without a click.
+    // Off: events are dropped and a press in progress ends without a click. On lifts every
+    // switch-off, owned or not.
     static void SetEnabled(bool enabled);
+    // Off until switched on, or until `owner` is gone, whichever comes first: an animation that
+    // dies before its end cannot leave the game without input.
+    static void Disable(LifeWatch owner);
     // Pixels the pointer must travel from the press before a drag begins.
     static float DragThreshold();
     static void SetDragThreshold(float pixels);

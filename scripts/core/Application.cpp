@@ -53,7 +53,11 @@ void Application::Quit() {
 }
 
 void Application::DisableTouchInput() {
-    Engine::EventSystem::SetEnabled(false);
+    DisableTouchInput(instance ? instance->LifeWatch() : Engine::LifeWatch());
+}
+
+void Application::DisableTouchInput(Engine::LifeWatch owner) {
+    Engine::EventSystem::Disable(std::move(owner));
 }
 
 void Application::EnableTouchInput() {

@@ -23,8 +23,12 @@ public:
     bool IsPaused() const { return isPaused_; }
 
     static void Quit();
-    // No tap reaches any control until input is enabled again (while an animation must not be cut).
+    // No tap reaches any control until input is enabled again (while an animation must not be cut)
+    // or until the disable's owner is gone: the animation's object, or the application object for
+    // a disable without one (a reload of the main scene ends it).
     static void DisableTouchInput();
+    static void DisableTouchInput(Engine::LifeWatch owner);
+    // On again, whoever switched it off.
     static void EnableTouchInput();
 
     // The frame's part of the application: due delayed calls, then the frame time on the ticker.

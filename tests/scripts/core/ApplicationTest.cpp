@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Stats.h"
 #include "libs/core/Ticker.h"
@@ -136,6 +137,30 @@ TEST_F(ApplicationTest, QuitWritesTheStore) {
     Application::Quit();
     EXPECT_TRUE(Host::IsQuitting());
     EXPECT_FALSE(KeyValueStore::HasPendingChanges());
+}
+
+TEST_F(ApplicationTest, TouchInputIsOneSwitchWhoseDisablesEndWithTheirOwners) {
+    using Engine::EventSystem;
+    EventSystem::Reset();
+    auto* animation = Engine::GameObject::Create("Animation");
+    Application::DisableTouchInput(animation->LifeWatch());
+    Application::DisableTouchInput();
+    Application::EnableTouchInput();
+    EXPECT_TRUE(EventSystem::IsEnabled());  // on again, whoever switched it off
+
+    // An animation destroyed before its end gives input back.
+    Application::DisableTouchInput(animation->LifeWatch());
+    EXPECT_FALSE(EventSystem::IsEnabled());
+    Engine::Scene::Destroy(animation);
+    EXPECT_TRUE(EventSystem::IsEnabled());
+
+    // A disable without an owner lasts as long as the application object (a scene reload ends it).
+    Application::DisableTouchInput();
+    Frame(0.1);
+    EXPECT_FALSE(EventSystem::IsEnabled());
+    Engine::Scene::Destroy(&app->Object());
+    EXPECT_TRUE(EventSystem::IsEnabled());
+    EventSystem::Reset();
 }
 
 }  // namespace
