@@ -37,6 +37,7 @@ PanelManager::PanelManager(const std::vector<PanelCanvas*>& canvasArray)
     : canvasArray_(canvasArray.begin(), canvasArray.end()) {}
 
 void PanelManager::Awake() {
+    ForgetGone();
     S().canvases = canvasArray_;
     // No interval: once per tick of the delayed calls, that is once per frame. A free function,
     // so a second manager (a reload of the main scene) re-arms the same entry.
@@ -48,6 +49,7 @@ void PanelManager::OnApplicationPause(bool paused) {
 }
 
 void PanelManager::Show(Panel& panel, ShowData data) {
+    ForgetGone();
     if (panel.isShow)
         return;
     Panel* oldTop = GetTopPanel();
@@ -119,6 +121,15 @@ void PanelManager::Destroy(Panel& panel) {
     panel.isShow = false;
     panel.onClosed.SafeFire();
     FloatNewTop(oldTop);
+}
+
+void PanelManager::ForgetGone() {
+    std::erase_if(S().stack, [](Panel* panel) {
+        if (panel->behaviour)
+            return false;
+        panel->isShow = false;
+        return true;
+    });
 }
 
 void PanelManager::FloatNewTop(const Panel* oldTop) {

@@ -49,6 +49,9 @@ private:
     static void PollBackKey();
     static PanelBehaviour* Create(Panel& panel);
     static void FloatNewTop(const Panel* oldTop);
+    // Takes the panels whose objects went without a close (a reload of the main scene) off the
+    // stack, quietly: they are no longer shown.
+    static void ForgetGone();
 
     std::vector<Engine::Weak<PanelCanvas>> canvasArray_;
 };

@@ -2,9 +2,13 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "libs/tav/PanelManager.h"
+#include "scripts/core/Application.h"
+#include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/UI.h"
 #include "tests/scripts/ui/ShellScene.h"
 
@@ -55,6 +59,26 @@ TEST_F(ShellTest, PanelsShownFromEachOtherStackOnTheFrontCanvas) {
     EXPECT_FALSE(UI::SettingsPanel.isShow);
     EXPECT_TRUE(UI::MainMenuPanel.isShow);
     EXPECT_TRUE(UI::LevelPanel.isShow);
+}
+
+// The editor's test play reloads the main scene: every panel object goes without a close.
+TEST_F(ShellTest, AReloadOfTheMainSceneForgetsThePanelsItDestroyed) {
+    Engine::Scene::RegisterScene("Main", Engine::Action([] {
+                                     Engine::GameObject::Create("Application")->AddComponent<Application>();
+                                     PanelsRoot::Build();
+                                 }));
+    UI::MainMenuPanel.Show();
+    UI::SettingsPanel.Show({true});
+    driver.StepFrame();
+    Engine::Scene::Load("Main");
+    driver.StepFrames(2);
+
+    UI::MainMenuPanel.Show();
+    driver.StepFrame();
+    EXPECT_TRUE(UI::MainMenuPanel.isShow);
+    EXPECT_NE(driver.Find("MainMenuPanel"), nullptr);
+    EXPECT_FALSE(UI::SettingsPanel.isShow);
+    EXPECT_EQ(Tav::PanelManager::Stack(), (std::vector<Tav::Panel*>{&UI::MainMenuPanel}));
 }
 
 }  // namespace
