@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
@@ -25,7 +27,8 @@ class FlagsDataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::path(::testing::TempDir()) /
-                ("flags-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("flags-" + std::to_string(getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "Configs");
         Engine::Resources::SetAssetsRoot(root_);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
 #include "libs/json/JsonRecord.h"
@@ -26,9 +28,9 @@ struct TestConfig : Scheme::VersionedConfig {
 class JsonUtilsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ =
-            std::filesystem::path(::testing::TempDir()) /
-            ("json-utils-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = std::filesystem::path(::testing::TempDir()) /
+                ("json-utils-" + std::to_string(getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Configs");
         Engine::Resources::SetAssetsRoot(root_);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "libs/json/JsonUtils.h"
 #include "libs/json/ServerAnswer.h"
 #include "scripts/scheme/AbTestsData.h"
@@ -295,7 +297,8 @@ TEST(SchemeMessages, AdSdkKeyComesFromTheDeployment) {
     ASSERT_TRUE(shipped.has_value());
     EXPECT_TRUE(!shipped->sdkKey || shipped->sdkKey->empty());  // the shipped file carries no key
 
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "ad-sdk-key.txt";
+    std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / ("ad-sdk-key-" + std::to_string(getpid()) + ".txt");
     std::ofstream(file) << "key-from-file\n";
     {
         ScopedEnvironment key("WC_AD_SDK_KEY", nullptr);

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/res/Resources.h"
 #include "libs/ab/FlagsData.h"
 #include "libs/calendar/CalendarData.h"
@@ -70,7 +72,8 @@ class CfgFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::path(::testing::TempDir()) /
-                ("cfg-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("cfg-" + std::to_string(getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::copy(ShippedAssets() / "Configs", root_ / "Configs", fs::copy_options::recursive);
