@@ -1,7 +1,8 @@
 #pragma once
 // Clips the drawing and the pointer hits of everything below its object to its rectangle (scroll
 // viewports), or to that rectangle with rounded corners or as a circle (cards, avatars). The
-// object's own graphic can be hidden while it still clips.
+// object's own graphic is not cut (give it the matching shape sprite) and can be hidden while the
+// mask still clips.
 
 #include <optional>
 
