@@ -80,17 +80,22 @@ ShapeClipper::ShapeClipper(const RoundedRect& shape) : shape_(shape) {
     int steps = std::clamp(static_cast<int>(std::ceil(radius / 3)), 1, 24);
     outerBounds_ = Grown(shape.bounds, kHalfPixel);
     inner_ = Outline(Grown(shape.bounds, -kHalfPixel), std::max(radius - kHalfPixel, 0.0f), steps);
-    outer_ = Outline(outerBounds_, radius + kHalfPixel, steps);
-    // Where the sides between the corners have no length (a circle, a pill's ends) neighbouring
-    // corners meet in one point: keep it once, so no ring piece has zero width.
-    for (std::size_t i = inner_.size(); i-- > 0;) {
+    std::vector<Vector2> outer = Outline(outerBounds_, radius + kHalfPixel, steps);
+    winding_ = Cross(outer[0], outer[1], shape.bounds.Center()) >= 0 ? 1.0f : -1.0f;
+    // Point for point, neighbours on both outlines span one piece of the ring. Where the sides
+    // between the corners have no length (a circle, a pill's ends) neighbouring corners meet in
+    // one point, which would give a piece of no width: it is kept once.
+    std::vector<Vector2> inner;
+    for (std::size_t i = 0; i < inner_.size(); ++i) {
         std::size_t next = (i + 1) % inner_.size();
-        if (Close(inner_[i], inner_[next]) && Close(outer_[i], outer_[next])) {
-            inner_.erase(inner_.begin() + static_cast<std::ptrdiff_t>(i));
-            outer_.erase(outer_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        if (Close(inner_[i], inner_[next]) && Close(outer[i], outer[next]))
+            continue;
+        inner.push_back(inner_[i]);
+        std::vector<Vector2> piece{outer[i], outer[next], inner_[next], inner_[i]};
+        Rect bounds = BoundsOf(piece);
+        ring_.push_back({std::move(piece), bounds});
     }
-    winding_ = Cross(outer_[0], outer_[1], shape.bounds.Center()) >= 0 ? 1.0f : -1.0f;
+    inner_ = std::move(inner);
 }
 
 ShapeClipper::Polygon ShapeClipper::ClipTo(Polygon polygon, const std::vector<Vector2>& outline) const {
@@ -130,12 +135,10 @@ void ShapeClipper::Clip(const DrawVertex& a, const DrawVertex& b, const DrawVert
         return;
     }
     AddFan(ClipTo(triangle, inner_), out);
-    for (std::size_t i = 0; i < inner_.size(); ++i) {
-        std::size_t next = (i + 1) % inner_.size();
-        std::vector<Vector2> piece{outer_[i], outer_[next], inner_[next], inner_[i]};
-        if (!bounds.Overlaps(BoundsOf(piece)))
+    for (const RingPiece& piece : ring_) {
+        if (!bounds.Overlaps(piece.bounds))
             continue;
-        Polygon part = ClipTo(triangle, piece);
+        Polygon part = ClipTo(triangle, piece.outline);
         for (DrawVertex& v : part) {
             float coverage = std::clamp(kHalfPixel - shape_.SignedDistance({v.x, v.y}), 0.0f, 1.0f);
             v.color.a = static_cast<std::uint8_t>(std::nearbyint(v.color.a * coverage));

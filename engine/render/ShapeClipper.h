@@ -24,12 +24,17 @@ private:
     // Keeps the part of the polygon inside a convex outline.
     Polygon ClipTo(Polygon polygon, const std::vector<Vector2>& outline) const;
 
+    struct RingPiece {
+        std::vector<Vector2> outline;
+        Rect bounds;
+    };
+
     RoundedRect shape_;
     Rect outerBounds_;
-    // The outline half a pixel inside and half a pixel outside, point for point, so that each
-    // pair of neighbouring points of both spans one convex piece of the ring.
+    // The outline half a pixel inside; the ring between it and the outline half a pixel outside,
+    // in convex pieces.
     std::vector<Vector2> inner_;
-    std::vector<Vector2> outer_;
+    std::vector<RingPiece> ring_;
     float winding_ = 1;  // the outlines' orientation, so "inside" is the left or the right side
 };
 
