@@ -5,6 +5,7 @@
 #include "engine/anim/UiTweens.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -25,11 +26,11 @@ constexpr float kFadeSeconds = 0.5f;
 class FadingPanel : public Tav::PanelBehaviour {
 public:
     void OpenAnimation() override {
-        Application::DisableTouchInput();
+        Application::DisableTouchInput(LifeWatch());
         Fade(0, 1).OnComplete(Engine::Action::Bind(this, &FadingPanel::Opened));
     }
     void CloseAnimation() override {
-        Application::DisableTouchInput();
+        Application::DisableTouchInput(LifeWatch());
         Fade(1, 0).OnComplete(Engine::Action::Bind(this, &FadingPanel::Closed));
     }
     void OnClosed() override { ++closings; }
@@ -122,6 +123,17 @@ TEST_F(AnimatedPanelTest, AShowDuringTheCloseAnimationBuildsAFreshPanel) {
     EXPECT_TRUE(Behaviour()->isOpened);
     EXPECT_EQ(Behaviour()->closings, 0);
     EXPECT_EQ(Tav::PanelManager::Stack(), (std::vector<Tav::Panel*>{&fading}));
+}
+
+TEST_F(AnimatedPanelTest, AFadeThatDiesBeforeItsEndGivesTouchInputBack) {
+    UI::MainMenuPanel.Show();
+    fading.Show();
+    driver.StepSeconds(kFadeSeconds / 2);
+    Engine::Scene::Destroy(&Behaviour()->Object());
+    driver.StepFrame();
+    EXPECT_TRUE(Engine::EventSystem::IsEnabled());
+    EXPECT_TRUE(driver.Tap("CloseButton"));  // the menu below answers again
+    EXPECT_FALSE(UI::MainMenuPanel.isShow);
 }
 
 }  // namespace
