@@ -50,24 +50,26 @@ void AnswerQueue::Deliver() {
     std::erase_if(pending_, isDue);
     // An answer may post more answers or clear the queue; those never run in this frame.
     const Engine::LifeWatch alive = LifeWatch();
+    const std::string service = service_;  // for the log, should an answer end the queue and throw
     for (const Pending& answer : due) {
         if (!alive.IsAlive() || generation_ != generation)
             return;
-        Run(answer);
+        Run(service, answer);
     }
 }
 
-void AnswerQueue::Run(const Pending& answer) const {
+void AnswerQueue::Run(const std::string& service, const Pending& answer) {
     if (!answer.answer.IsAlive())
         return;
+    const auto report = [&](const std::string& reason) {
+        Engine::Log::Error("[" + service + "] The game's " + answer.callback + " callback threw" + reason);
+    };
     try {
         answer.answer();
     } catch (const std::exception& error) {
-        Engine::Log::Error("[" + service_ + "] The game's " + answer.callback +
-                           " callback threw: " + error.what());
+        report(std::string(": ") + error.what());
     } catch (...) {
-        Engine::Log::Error("[" + service_ + "] The game's " + answer.callback +
-                           " callback threw an unknown exception");
+        report(" an unknown exception");
     }
 }
 

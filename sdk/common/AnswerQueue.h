@@ -42,7 +42,7 @@ private:
     // Hooks the queue into the frame; a host reset unhooks it, and the next Post hooks it again.
     void Attach();
     void Deliver();
-    void Run(const Pending& answer) const;
+    static void Run(const std::string& service, const Pending& answer);
 
     std::string service_;
     std::vector<Pending> pending_;

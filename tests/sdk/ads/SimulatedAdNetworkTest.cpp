@@ -245,6 +245,7 @@ TEST(AdNetworkScriptTest, RewardedAdsCloseInTheScriptedOrder) {
 
 // Every frame length against every ad length: an ad that runs to its end by itself rewards.
 TEST(AdNetworkScriptTest, ARewardedAdThatEndsByItselfAlwaysRewards) {
+    const TestSupport::LogCapture quiet;
     const double frameTimes[] = {1.0 / 30.0, 1.0 / 60.0, 1.0 / 120.0, 0.01, 0.02, 0.025, 0.05, 0.1};
     std::vector<std::string> lost;
     for (double frameTime : frameTimes) {
