@@ -9,7 +9,9 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <vector>
 
+#include "engine/app/Clock.h"
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SqliteStatement.h"
@@ -22,6 +24,22 @@ enum class ValueType { String, Int, Float };
 struct Entry {
     ValueType type;
     std::string text;
+};
+
+using Values = std::map<std::string, Entry, std::less<>>;
+
+// A row whose type or number text cannot be read: its key and its text.
+struct UnreadableRow {
+    std::string key;
+    std::string text;
+};
+
+// The SQLite result code of a failed step and its reason, taken before a later call replaces it.
+struct Outcome {
+    int code = SQLITE_OK;
+    std::string reason;
+
+    bool Ok() const { return code == SQLITE_OK; }
 };
 
 std::string_view TypeName(ValueType type) {
@@ -48,7 +66,7 @@ std::optional<ValueType> ParseType(std::string_view name) {
 
 struct State {
     sqlite3* db = nullptr;
-    std::map<std::string, Entry, std::less<>> values;
+    Values values;
     // Keys written since the last commit; an empty optional is a deletion.
     std::map<std::string, std::optional<Entry>, std::less<>> pending;
     bool pendingDeleteAll = false;
@@ -64,8 +82,10 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::string ErrorText(sqlite3* db) {
-    return db ? sqlite3_errmsg(db) : "out of memory";
+Outcome Failed(sqlite3* db) {
+    if (!db)
+        return {SQLITE_NOMEM, "out of memory"};
+    return {sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
 }
 
 bool IsDamage(int code) {
@@ -73,36 +93,76 @@ bool IsDamage(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-bool RunIntegrityCheck(sqlite3* db) {
+// The check's first finding, or none when the database is sound.
+Outcome RunIntegrityCheck(sqlite3* db) {
     SqliteStatement check(db, "PRAGMA integrity_check");
     if (!check.Valid() || check.Step() != SQLITE_ROW)
-        return false;
-    return check.Column(0) == "ok";
+        return Failed(db);
+    if (check.Column(0) == "ok")
+        return {};
+    return {SQLITE_CORRUPT, "integrity check: " + std::string(check.Column(0))};
 }
 
-// Prepares the schema and reads every row. Returns the SQLite result code of the first failure.
-int Prepare(sqlite3* db, std::map<std::string, Entry, std::less<>>& values) {
-    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL")) {
-        return sqlite3_extended_errcode(db);
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool IsReadable(ValueType type, std::string_view text) {
+    switch (type) {
+        case ValueType::Int:
+            return ParseNumber<int>(text).has_value();
+        case ValueType::Float:
+            return ParseNumber<float>(text).has_value();
+        case ValueType::String:
+            break;
     }
+    return true;
+}
+
+// Prepares the schema and reads every row; rows that cannot be read are listed, not loaded.
+Outcome Prepare(sqlite3* db, Values& values, std::vector<UnreadableRow>& unreadable) {
+    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL"))
+        return Failed(db);
     if (!Exec(db,
               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, "
               "type TEXT NOT NULL)")) {
-        return sqlite3_extended_errcode(db);
+        return Failed(db);
     }
-    if (!RunIntegrityCheck(db))
-        return SQLITE_CORRUPT;
+    if (Outcome check = RunIntegrityCheck(db); !check.Ok())
+        return check;
     SqliteStatement select(db, "SELECT key, value, type FROM prefs");
     if (!select.Valid())
-        return sqlite3_extended_errcode(db);
+        return Failed(db);
     int rc;
     while ((rc = select.Step()) == SQLITE_ROW) {
+        std::string key(select.Column(0));
+        std::string text(select.Column(1));
         auto type = ParseType(select.Column(2));
-        if (!type)
-            continue;
-        values[std::string(select.Column(0))] = Entry{*type, std::string(select.Column(1))};
+        if (type && IsReadable(*type, text)) {
+            values[std::move(key)] = Entry{*type, std::move(text)};
+        } else {
+            unreadable.push_back({std::move(key), std::move(text)});
+        }
     }
-    return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+    return rc == SQLITE_DONE ? Outcome{} : Failed(db);
+}
+
+// A write transaction that changes nothing: it fails where a save would, on a read-only file or
+// folder, without touching the disk.
+Outcome ProbeWrite(sqlite3* db) {
+    if (!Exec(db, "BEGIN IMMEDIATE"))
+        return Failed(db);
+    if (!Exec(db, "DELETE FROM prefs WHERE 0") || !Exec(db, "COMMIT")) {
+        Outcome failure = Failed(db);
+        Exec(db, "ROLLBACK");
+        return failure;
+    }
+    return {};
 }
 
 std::string TimestampSuffix() {
@@ -145,31 +205,27 @@ bool LooksLikeDatabase(const std::filesystem::path& file) {
     return in.gcount() == sizeof header && std::memcmp(header, "SQLite format 3", sizeof header) == 0;
 }
 
-int OpenFile(const std::filesystem::path& file, sqlite3*& db,
-             std::map<std::string, Entry, std::less<>>& values) {
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK)
-        rc = Prepare(db, values);
-    if (rc != SQLITE_OK) {
+Outcome OpenFile(const std::filesystem::path& file, sqlite3*& db, Values& values,
+                 std::vector<UnreadableRow>& unreadable) {
+    Outcome outcome;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        outcome = Failed(db);
+    } else {
+        outcome = Prepare(db, values, unreadable);
+    }
+    if (!outcome.Ok()) {
         values.clear();
-        return rc;
+        unreadable.clear();
+        return outcome;
     }
     sqlite3_busy_timeout(db, 100);
-    return SQLITE_OK;
+    return outcome;
 }
 
 void CloseDb(State& store) {
     sqlite3_close_v2(store.db);
     store.db = nullptr;
-}
-
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 template <typename T>
@@ -206,10 +262,10 @@ void Put(std::string_view key, ValueType type, std::string text) {
     store.values.insert_or_assign(std::string(key), std::move(entry));
 }
 
-bool WritePending(State& store) {
+Outcome WritePending(State& store) {
     sqlite3* db = store.db;
     if (!Exec(db, "BEGIN IMMEDIATE"))
-        return false;
+        return Failed(db);
     bool ok = true;
     if (store.pendingDeleteAll)
         ok = Exec(db, "DELETE FROM prefs");
@@ -230,9 +286,33 @@ bool WritePending(State& store) {
         statement.Reset();
     }
     if (ok && Exec(db, "COMMIT"))
-        return true;
+        return {};
+    Outcome failure = Failed(db);
     Exec(db, "ROLLBACK");
-    return false;
+    return failure;
+}
+
+std::string QuarantineKey(const Values& values, std::string_view key) {
+    const std::string base = std::string(key) + ".unreadable." + Clock::UtcNow().ToIsoString();
+    std::string quarantine = base;
+    for (int n = 2; values.contains(quarantine); ++n)
+        quarantine = base + "." + std::to_string(n);
+    return quarantine;
+}
+
+// Moves each unreadable row to a string under a quarantine key of its own; the next commit
+// writes the move.
+void KeepAside(State& store, const std::filesystem::path& file, std::vector<UnreadableRow>& rows) {
+    for (UnreadableRow& row : rows) {
+        std::string quarantine = QuarantineKey(store.values, row.key);
+        // The text may hold personal data; only the keys are logged.
+        Log::Error("[KeyValueStore] The value of " + row.key + " in " + file.string() +
+                   " cannot be read; its text is kept under " + quarantine);
+        Entry entry{ValueType::String, std::move(row.text)};
+        store.pending.insert_or_assign(quarantine, entry);
+        store.values.insert_or_assign(quarantine, std::move(entry));
+        store.pending.insert_or_assign(std::move(row.key), std::nullopt);
+    }
 }
 
 }  // namespace
@@ -243,32 +323,42 @@ bool KeyValueStore::Open(const std::filesystem::path& file) {
     store.values.clear();
     store.pending.clear();
     store.pendingDeleteAll = false;
+    store.lastSaveFailed = false;
 
     std::error_code error;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), error);
 
+    std::vector<UnreadableRow> unreadable;
     bool plausible = LooksLikeDatabase(file);
-    int rc = plausible ? OpenFile(file, store.db, store.values) : SQLITE_NOTADB;
-    if (rc != SQLITE_OK && IsDamage(rc)) {
-        std::string reason = plausible ? ErrorText(store.db) : "not a database file";
+    Outcome opened = plausible ? OpenFile(file, store.db, store.values, unreadable)
+                               : Outcome{SQLITE_NOTADB, "not a database file"};
+    if (!opened.Ok() && IsDamage(opened.code)) {
         CloseDb(store);
         std::filesystem::path aside = MoveAside(file);
         if (aside.empty()) {
-            Log::Error("[KeyValueStore] Database " + file.string() + " is damaged (" + reason +
+            Log::Error("[KeyValueStore] Database " + file.string() + " is damaged (" + opened.reason +
                        ") and could not be moved aside; keeping values in memory only");
             return false;
         }
-        Log::Error("[KeyValueStore] Database " + file.string() + " is damaged (" + reason +
+        Log::Error("[KeyValueStore] Database " + file.string() + " is damaged (" + opened.reason +
                    "); moved it to " + aside.string() + " and created a fresh one");
-        rc = OpenFile(file, store.db, store.values);
+        opened = OpenFile(file, store.db, store.values, unreadable);
     }
-    if (rc != SQLITE_OK) {
-        Log::Error("[KeyValueStore] Cannot open " + file.string() + ": " + ErrorText(store.db) +
+    if (!opened.Ok()) {
+        Log::Error("[KeyValueStore] Cannot open " + file.string() + ": " + opened.reason +
                    "; keeping values in memory only");
         CloseDb(store);
         return false;
     }
+    KeepAside(store, file, unreadable);
+    if (Outcome probe = ProbeWrite(store.db); !probe.Ok()) {
+        // Its values are readable, but nothing could be saved: say so now, not at the first loss.
+        Log::Error("[KeyValueStore] Database " + file.string() + " cannot be written (" + probe.reason +
+                   "); changes stay pending and are retried at each save");
+        return false;
+    }
+    Save();
     return true;
 }
 
@@ -277,6 +367,10 @@ void KeyValueStore::Close() {
     if (!store.db)
         return;
     Save();
+    if (HasPendingChanges()) {
+        Log::Error("[KeyValueStore] Closing " + std::string(sqlite3_db_filename(store.db, "main")) +
+                   " with changes that could not be saved; they are lost");
+    }
     CloseDb(store);
 }
 
@@ -349,10 +443,10 @@ void KeyValueStore::Save() {
         store.pendingDeleteAll = false;
         return;
     }
-    if (!WritePending(store)) {
+    if (Outcome saved = WritePending(store); !saved.Ok()) {
         // Kept pending, so the next frame retries; reported once per run of failures.
         if (!store.lastSaveFailed)
-            Log::Error("[KeyValueStore] Save failed: " + ErrorText(store.db));
+            Log::Error("[KeyValueStore] Save failed: " + saved.reason);
         store.lastSaveFailed = true;
         return;
     }
@@ -368,7 +462,7 @@ bool KeyValueStore::HasPendingChanges() {
 
 bool KeyValueStore::CheckIntegrity() {
     sqlite3* db = Store().db;
-    return db && RunIntegrityCheck(db);
+    return db && RunIntegrityCheck(db).Ok();
 }
 
 }  // namespace Engine

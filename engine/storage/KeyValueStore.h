@@ -12,10 +12,13 @@ namespace Engine {
 class KeyValueStore {
 public:
     // Opens (or creates) the database file. A file that is damaged or not a database is moved
-    // aside with a timestamp suffix and a fresh one is created. Returns false when no database
-    // could be opened; values then live in memory only.
+    // aside with a timestamp suffix and a fresh one is created; a row that cannot be read is
+    // moved to the string key "<key>.unreadable.<UTC time>". Returns false when no database
+    // could be opened (values then live in memory only) or when it cannot be written (its values
+    // are read, and changes stay pending and are retried at each save).
     static bool Open(const std::filesystem::path& file);
-    // Writes what is pending and closes the file. Values stay readable in memory until Open.
+    // Writes what is pending and closes the file; changes that could not be written are logged as
+    // lost. Values stay readable in memory until Open.
     static void Close();
     static bool IsOpen();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/Clock.h"
 #include "engine/app/Host.h"
 #include "tests/support/LogCapture.h"
 
@@ -19,6 +21,51 @@ namespace {
 using Engine::KeyValueStore;
 using Engine::LogLevel;
 namespace fs = std::filesystem;
+
+// A second connection to the store's file, for rows the store itself would never write and for
+// locks held by another process.
+class RawDatabase {
+public:
+    explicit RawDatabase(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
+    ~RawDatabase() { sqlite3_close(db_); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    void InsertRow(const std::string& key, const std::string& value, const std::string& type) {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value, type) VALUES(?1, ?2, ?3)", -1, &insert,
+                           nullptr);
+        sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, type.data(), static_cast<int>(type.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// File modes do not stop root, so a test that needs a read-only file acts as nobody meanwhile.
+class ActingAsNobody {
+public:
+    ActingAsNobody() : root_(geteuid() == 0) {
+        if (root_) {
+            EXPECT_EQ(seteuid(65534), 0);
+        }
+    }
+    ~ActingAsNobody() {
+        if (root_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    ActingAsNobody(const ActingAsNobody&) = delete;
+    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+
+private:
+    bool root_;
+};
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -190,6 +237,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
         TestSupport::LogCapture log;
         ASSERT_TRUE(KeyValueStore::Open(file_));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged"));
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "not an error"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "moved it to"));
         auto aside = MovedAside();
         ASSERT_EQ(aside.size(), 1u);
@@ -204,6 +252,133 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
         EXPECT_EQ(KeyValueStore::GetString("fresh"), "yes");
         EXPECT_TRUE(KeyValueStore::CheckIntegrity());
     }
+}
+
+// A row whose type or number the store cannot read is moved to a string under a quarantine key
+// at open, named in the log and written at once; nothing is dropped.
+TEST_F(KeyValueStoreTest, UnreadableRowsAreKeptAsideUnderAQuarantineKey) {
+    struct Case {
+        const char* key;
+        std::string type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"cut type", std::string("strin\0", 6), R"({"coins":100})"},
+        {"unknown type", "blob", "x"},
+        {"int text", "int", "12x"},
+        {"float text", "float", "one"},
+    };
+    Engine::VirtualClock clock;
+    Engine::Clock::SetSource(&clock);
+    ASSERT_TRUE(KeyValueStore::Open(file_));
+    KeyValueStore::SetString("good", "kept");
+    KeyValueStore::Close();
+    {
+        RawDatabase raw(file_);
+        for (const Case& c : cases)
+            raw.InsertRow(c.key, c.text, c.type);
+    }
+
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(KeyValueStore::Open(file_));
+    const std::string moment = Engine::Clock::UtcNow().ToIsoString();
+    for (int reopened = 0; reopened < 2; ++reopened) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            const std::string quarantine = std::string(c.key) + ".unreadable." + moment;
+            EXPECT_FALSE(KeyValueStore::HasKey(c.key));
+            EXPECT_EQ(KeyValueStore::GetString(quarantine), c.text);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "The value of " + std::string(c.key)));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, quarantine));
+        }
+        EXPECT_EQ(KeyValueStore::GetString("good"), "kept");
+        EXPECT_FALSE(KeyValueStore::HasPendingChanges());
+        Reopen();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 4) << "each row is set aside once";
+    EXPECT_TRUE(KeyValueStore::CheckIntegrity());
+    Engine::Clock::SetSource(nullptr);
+}
+
+// A file cut short by one byte still passes the integrity check; every key is then either read
+// whole or kept aside, never lost.
+TEST_F(KeyValueStoreTest, AFileCutShortLosesNoKey) {
+    ASSERT_TRUE(KeyValueStore::Open(file_));
+    for (int i = 0; i < 200; ++i)
+        KeyValueStore::SetString("key" + std::to_string(i), "value" + std::to_string(i));
+    KeyValueStore::Close();
+    fs::resize_file(file_, fs::file_size(file_) - 1);
+
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(KeyValueStore::Open(file_));
+    int setAside = 0;
+    for (int i = 0; i < 200; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (KeyValueStore::HasKey(key)) {
+            EXPECT_EQ(KeyValueStore::GetString(key), "value" + std::to_string(i));
+        } else {
+            ++setAside;
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "The value of " + key + " in ")) << key;
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), setAside);
+}
+
+// A file that cannot be written is reported at open; its changes then stay pending and readable,
+// each save retries them, the first failure of a run is logged with its real reason, and a close
+// says they are lost.
+TEST_F(KeyValueStoreTest, AReadOnlyFileIsReportedAndItsChangesAreNeverTakenForSaved) {
+    ASSERT_TRUE(KeyValueStore::Open(file_));
+    KeyValueStore::SetString("level", "3");
+    KeyValueStore::Close();
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        ActingAsNobody nobody;
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(KeyValueStore::Open(file_));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "cannot be written (attempt to write a readonly database)"));
+        EXPECT_EQ(KeyValueStore::GetString("level"), "3");
+
+        KeyValueStore::SetString("level", "4");
+        for (int frame = 0; frame < 3; ++frame)
+            Engine::Host::RunFrame();
+        EXPECT_TRUE(KeyValueStore::HasPendingChanges());
+        EXPECT_EQ(KeyValueStore::GetString("level"), "4");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Save failed: attempt to write a readonly database"));
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "cannot rollback"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 2);
+
+        KeyValueStore::Close();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "changes that could not be saved; they are lost"));
+    }
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    Reopen();
+    EXPECT_EQ(KeyValueStore::GetString("level"), "3");
+}
+
+// Saves that fail while another process holds the write lock are retried at each frame's commit
+// and logged once per run of failures.
+TEST_F(KeyValueStoreTest, FailedSavesAreRetriedAndLoggedOncePerRunOfFailures) {
+    ASSERT_TRUE(KeyValueStore::Open(file_));
+    RawDatabase other(file_);
+    TestSupport::LogCapture log;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+        KeyValueStore::SetInt("run", run);
+        Engine::Host::RunFrame();
+        Engine::Host::RunFrame();
+        EXPECT_TRUE(KeyValueStore::HasPendingChanges());
+        EXPECT_EQ(log.Count(LogLevel::Error), run);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Save failed: database is locked"));
+        ASSERT_TRUE(other.Exec("COMMIT"));
+        Engine::Host::RunFrame();
+        EXPECT_FALSE(KeyValueStore::HasPendingChanges());
+    }
+    Reopen();
+    EXPECT_EQ(KeyValueStore::GetInt("run"), 2);
 }
 
 TEST_F(KeyValueStoreTest, UnopenableFileKeepsValuesInMemory) {
