@@ -26,6 +26,7 @@ struct LedgerEntry {
     ProductType type = ProductType::Consumable;
     TransactionState state = TransactionState::Unconfirmed;
     std::int64_t purchaseTimeMs = 0;  // Unix milliseconds
+    std::string receipt;              // signed by the store for the entry as it stands
 
     bool IsUnconfirmed() const {
         return state == TransactionState::PendingPayment || state == TransactionState::Unconfirmed;

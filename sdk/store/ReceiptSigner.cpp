@@ -4,34 +4,43 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/os/Files.h"
 
 namespace Sdk {
 
 namespace {
 
-struct KeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
 struct ContextFree {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 struct BioFree {
     void operator()(BIO* bio) const { BIO_free(bio); }
 };
-using KeyPointer = std::unique_ptr<EVP_PKEY, KeyFree>;
+using BioPointer = std::unique_ptr<BIO, BioFree>;
 
-EVP_PKEY* RunKey() {
-    static KeyPointer key = [] {
-        KeyPointer made(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
-        if (!made)
-            throw std::runtime_error("Could not make the receipt key");
-        return made;
-    }();
-    return key.get();
+std::shared_ptr<EVP_PKEY> Own(EVP_PKEY* key) {
+    return key ? std::shared_ptr<EVP_PKEY>(key, EVP_PKEY_free) : nullptr;
+}
+
+BioPointer ReadBuffer(std::string_view text) {
+    return BioPointer(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+}
+
+std::string BioText(BIO* bio) {
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    return std::string(data, static_cast<std::size_t>(size));
+}
+
+std::string PrivateKeyPem(EVP_PKEY* key) {
+    BioPointer bio(BIO_new(BIO_s_mem()));
+    if (!bio || PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr) != 1)
+        throw std::runtime_error("Could not write the receipt key");
+    return BioText(bio.get());
 }
 
 std::string Base64(const std::vector<unsigned char>& bytes) {
@@ -68,11 +77,54 @@ bool VerifyWith(EVP_PKEY* key, std::string_view data, std::string_view signature
                             reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
 }
 
+std::shared_ptr<EVP_PKEY> MakeKey(const std::filesystem::path& file) {
+    std::shared_ptr<EVP_PKEY> key = Own(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
+    if (!key)
+        throw std::runtime_error("Could not make the receipt key");
+    // The atomic write makes its file owner-only (0600) from the start.
+    if (!Engine::Files::WriteAtomic(file, PrivateKeyPem(key.get())))
+        return nullptr;
+    return key;
+}
+
+std::shared_ptr<EVP_PKEY> ReadKey(const std::filesystem::path& file) {
+    const std::optional<std::string> pem = Engine::Files::Read(file);
+    if (!pem)
+        return nullptr;
+    BioPointer bio = ReadBuffer(*pem);
+    std::shared_ptr<EVP_PKEY> key =
+        Own(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+    return key && EVP_PKEY_get_id(key.get()) == EVP_PKEY_ED25519 ? key : nullptr;
+}
+
 }  // namespace
 
-std::string ReceiptSigner::Sign(std::string_view data) {
+std::optional<ReceiptSigner> ReceiptSigner::ForFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path keyFile = folder / KeyFile;
+    std::shared_ptr<EVP_PKEY> key;
+    std::error_code error;
+    if (!std::filesystem::exists(keyFile, error) && !error) {
+        key = MakeKey(keyFile);
+        if (!key)
+            return std::nullopt;
+    } else {
+        key = ReadKey(keyFile);
+        if (!key) {
+            Engine::Log::Error("[SimulatedStore] The receipt key " + keyFile.string() + " cannot be read");
+            return std::nullopt;
+        }
+    }
+    ReceiptSigner signer(std::move(key));
+    const std::string publicKey = signer.PublicKeyPem();
+    const std::filesystem::path publicFile = folder / PublicKeyFile;
+    if (Engine::Files::Read(publicFile) != publicKey && !Engine::Files::WriteAtomic(publicFile, publicKey))
+        return std::nullopt;
+    return signer;
+}
+
+std::string ReceiptSigner::Sign(std::string_view data) const {
     std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, RunKey()) != 1)
+    if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key_.get()) != 1)
         throw std::runtime_error("Could not start a receipt signature");
     std::size_t size = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
@@ -85,23 +137,24 @@ std::string ReceiptSigner::Sign(std::string_view data) {
     return Base64(signature);
 }
 
+bool ReceiptSigner::Verify(std::string_view data, std::string_view signatureBase64) const {
+    return VerifyWith(key_.get(), data, signatureBase64);
+}
+
 bool ReceiptSigner::Verify(std::string_view data, std::string_view signatureBase64,
                            std::string_view publicKeyPem) {
-    std::unique_ptr<BIO, BioFree> bio(
-        BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size())));
+    BioPointer bio = ReadBuffer(publicKeyPem);
     if (!bio)
         return false;
-    KeyPointer key(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
+    std::shared_ptr<EVP_PKEY> key = Own(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
     return VerifyWith(key.get(), data, signatureBase64);
 }
 
-std::string ReceiptSigner::PublicKeyPem() {
-    std::unique_ptr<BIO, BioFree> bio(BIO_new(BIO_s_mem()));
-    if (!bio || PEM_write_bio_PUBKEY(bio.get(), RunKey()) != 1)
+std::string ReceiptSigner::PublicKeyPem() const {
+    BioPointer bio(BIO_new(BIO_s_mem()));
+    if (!bio || PEM_write_bio_PUBKEY(bio.get(), key_.get()) != 1)
         throw std::runtime_error("Could not write the receipt public key");
-    char* data = nullptr;
-    const long size = BIO_get_mem_data(bio.get(), &data);
-    return std::string(data, static_cast<std::size_t>(size));
+    return BioText(bio.get());
 }
 
 }  // namespace Sdk

@@ -54,6 +54,7 @@ void SimulatedStore::Restart() {
     initializing_ = false;
     purchasing_ = false;
     ledger_ = {};
+    signer_.reset();
 }
 
 void SimulatedStore::Configure(const StoreSettings& settings) {
@@ -139,7 +140,12 @@ void SimulatedStore::AnswerInitialize() {
         fail(InitializationFailureReason::NoProductsAvailable, "");
         return;
     }
-    ledger_.Load();
+    signer_ = ReceiptSigner::ForFolder(settings_.folder);
+    if (!signer_) {
+        fail(InitializationFailureReason::PurchasingUnavailable, "the receipt key cannot be kept");
+        return;
+    }
+    ledger_.Load(settings_.folder);
     initialized_ = true;
     if (listener_.initialized.IsAlive())
         listener_.initialized();
@@ -269,8 +275,9 @@ void SimulatedStore::Resolve(const std::string& productId, SheetChoice choice) {
     entry.state =
         choice == SheetChoice::Buy ? TransactionState::Unconfirmed : TransactionState::PendingPayment;
     entry.purchaseTimeMs = UnixClock::NowMilliseconds();
-    ledger_.Add(entry);
-    ledger_.Save();  // before the game hears of it
+    entry.receipt = StoreReceipt::Build(entry, settings_.packageName, *signer_);
+    if (!ledger_.Add(entry))  // on disk before the game hears of it
+        return Fail(productId, PurchaseFailureReason::Unknown);
     Deliver(entry.purchaseToken);
 }
 
@@ -280,11 +287,16 @@ void SimulatedStore::Deliver(const std::string& transactionId) {
     const LedgerEntry* entry = ledger_.Find(transactionId);
     if (!entry || !entry->IsDeliverable() || !listener_.processPurchase.IsAlive())
         return;
+    if (!StoreReceipt::IsSignedFor(*entry, settings_.packageName, *signer_)) {
+        Engine::Log::Error("[SimulatedStore] Transaction " + entry->purchaseToken + " of " +
+                           entry->productId + " has no valid receipt in the ledger and is refused");
+        return;
+    }
     StoreProduct product = ProductOf(entry->productId);
     product.transactionId = entry->purchaseToken;
     product.hasReceipt = !receiptMissing_;
     if (product.hasReceipt)
-        product.receipt = StoreReceipt::Build(*entry, settings_.packageName);
+        product.receipt = entry->receipt;
     const ProcessingResult result = listener_.processPurchase(product);
     LedgerEntry* delivered = ledger_.Find(transactionId);  // the game may have confirmed it meanwhile
     if (result == ProcessingResult::Complete && delivered &&
@@ -300,8 +312,13 @@ void SimulatedStore::DeliverUnconfirmed() {
 }
 
 void SimulatedStore::Confirm(LedgerEntry& entry) {
-    entry.state =
-        entry.type == ProductType::Consumable ? TransactionState::Consumed : TransactionState::Owned;
+    ChangeState(entry,
+                entry.type == ProductType::Consumable ? TransactionState::Consumed : TransactionState::Owned);
+}
+
+void SimulatedStore::ChangeState(LedgerEntry& entry, TransactionState state) {
+    entry.state = state;
+    entry.receipt = StoreReceipt::Build(entry, settings_.packageName, *signer_);
     ledger_.Save();
 }
 
@@ -358,8 +375,7 @@ bool SimulatedStore::SettleDeferred(const std::string& transactionId) {
     LedgerEntry* entry = ledger_.Find(transactionId);
     if (!entry || entry->state != TransactionState::PendingPayment)
         return false;
-    entry->state = TransactionState::Unconfirmed;
-    ledger_.Save();
+    ChangeState(*entry, TransactionState::Unconfirmed);
     if (initialized_)
         answers_.Post("processPurchase", [this, transactionId] { Deliver(transactionId); });
     return true;
@@ -369,8 +385,7 @@ bool SimulatedStore::Refund(const std::string& transactionId) {
     LedgerEntry* entry = ledger_.Find(transactionId);
     if (!entry || entry->state == TransactionState::Refunded)
         return false;
-    entry->state = TransactionState::Refunded;
-    ledger_.Save();
+    ChangeState(*entry, TransactionState::Refunded);
     return true;
 }
 

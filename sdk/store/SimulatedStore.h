@@ -2,8 +2,9 @@
 // The platform store of the desktop build, for development and tests only: it sells the
 // catalogue's products, lets a script or the purchase sheet decide each purchase, keeps every
 // transaction in its ledger until the game confirms it, delivers unconfirmed ones again after
-// each start, and signs receipts with this run's key. It refuses to start without the
-// development setting or with a billing server that is not on this machine.
+// each start, and signs each receipt when it makes or changes a transaction, with the key of its
+// folder; delivery hands out the stored receipt. It refuses to start without the development
+// setting or with a billing server that is not on this machine.
 
 #include <deque>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "sdk/common/CallLog.h"
 #include "sdk/store/PurchaseSheet.h"
 #include "sdk/store/PurchasingFramework.h"
+#include "sdk/store/ReceiptSigner.h"
 #include "sdk/store/StoreCatalogue.h"
 #include "sdk/store/StoreLedger.h"
 #include "sdk/store/StoreSettings.h"
@@ -78,11 +80,14 @@ private:
     void Deliver(const std::string& transactionId);
     void DeliverUnconfirmed();
     void Confirm(LedgerEntry& entry);
+    // The store's own change of a transaction: signed anew and written at once.
+    void ChangeState(LedgerEntry& entry, TransactionState state);
 
     StoreSettings initialSettings_;
     StoreSettings settings_;
     StoreCatalogue catalogue_;
     StoreLedger ledger_;
+    std::optional<ReceiptSigner> signer_;  // read once the store starts
     StoreListener listener_;
     std::vector<ProductDefinition> products_;
     AnswerQueue answers_{"store"};

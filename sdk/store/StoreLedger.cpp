@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/storage/KeyValueStore.h"
+#include "engine/os/Files.h"
 
 namespace Sdk {
 
@@ -22,6 +24,18 @@ TransactionState StateFromName(const std::string& name) {
             return state;
     }
     throw std::invalid_argument("unknown transaction state " + name);
+}
+
+// Renames an unreadable ledger out of the way without replacing an earlier one; empty when it
+// could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".damaged";
+    std::filesystem::path aside = base;
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = base + "." + std::to_string(n);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    return error ? std::filesystem::path() : aside;
 }
 
 }  // namespace
@@ -42,13 +56,14 @@ std::string_view TransactionStateName(TransactionState state) {
     return "unknown";
 }
 
-void StoreLedger::Load() {
+void StoreLedger::Load(const std::filesystem::path& folder) {
+    file_ = folder / FileName;
     entries_.clear();
-    const std::string text = Engine::KeyValueStore::GetString(StoreKey);
-    if (text.empty())
+    const std::optional<std::string> text = Engine::Files::Read(file_);
+    if (!text && !std::filesystem::exists(file_))
         return;
     try {
-        for (const auto& item : nlohmann::json::parse(text)) {
+        for (const auto& item : nlohmann::json::parse(text.value_or(""))) {
             LedgerEntry entry;
             entry.orderId = item.at("orderId").get<std::string>();
             entry.purchaseToken = item.at("purchaseToken").get<std::string>();
@@ -56,19 +71,19 @@ void StoreLedger::Load() {
             entry.type = static_cast<ProductType>(std::clamp(item.at("type").get<int>(), 0, 2));
             entry.state = StateFromName(item.at("state").get<std::string>());
             entry.purchaseTimeMs = item.at("purchaseTime").get<std::int64_t>();
+            entry.receipt = item.at("receipt").get<std::string>();
             entries_.push_back(std::move(entry));
         }
-    } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("[SimulatedStore] The ledger cannot be read and is kept aside: ") +
-                           error.what());
-        Engine::KeyValueStore::SetString(std::string(StoreKey) + ".damaged", text);
-        Engine::KeyValueStore::DeleteKey(StoreKey);
-        Engine::KeyValueStore::Save();
+    } catch (const std::exception&) {
         entries_.clear();
+        const std::filesystem::path aside = MoveAside(file_);
+        Engine::Log::Error("[SimulatedStore] The ledger " + file_.string() + " cannot be read" +
+                           (aside.empty() ? "" : " and is kept as " + aside.string()) +
+                           "; an empty ledger is used");
     }
 }
 
-void StoreLedger::Save() const {
+bool StoreLedger::Save() const {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const LedgerEntry& entry : entries_) {
         list.push_back({{"orderId", entry.orderId},
@@ -76,14 +91,18 @@ void StoreLedger::Save() const {
                         {"productId", entry.productId},
                         {"type", static_cast<int>(entry.type)},
                         {"state", TransactionStateName(entry.state)},
-                        {"purchaseTime", entry.purchaseTimeMs}});
+                        {"purchaseTime", entry.purchaseTimeMs},
+                        {"receipt", entry.receipt}});
     }
-    Engine::KeyValueStore::SetString(StoreKey, list.dump());
-    Engine::KeyValueStore::Save();
+    return Engine::Files::WriteAtomic(file_, list.dump());
 }
 
-void StoreLedger::Add(const LedgerEntry& entry) {
+bool StoreLedger::Add(const LedgerEntry& entry) {
     entries_.push_back(entry);
+    if (Save())
+        return true;
+    entries_.pop_back();
+    return false;
 }
 
 LedgerEntry* StoreLedger::Find(const std::string& purchaseToken) {

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/store/ReceiptSigner.h"
-
 namespace Sdk {
 
 std::string StoreReceipt::PurchaseJson(const LedgerEntry& entry, const std::string& packageName) {
@@ -18,12 +16,27 @@ std::string StoreReceipt::PurchaseJson(const LedgerEntry& entry, const std::stri
     return purchase.dump();
 }
 
-std::string StoreReceipt::Build(const LedgerEntry& entry, const std::string& packageName) {
+std::string StoreReceipt::Build(const LedgerEntry& entry, const std::string& packageName,
+                                const ReceiptSigner& signer) {
     const std::string json = PurchaseJson(entry, packageName);
-    const nlohmann::ordered_json payload = {{"json", json}, {"signature", ReceiptSigner::Sign(json)}};
+    const nlohmann::ordered_json payload = {{"json", json}, {"signature", signer.Sign(json)}};
     const nlohmann::ordered_json receipt = {
         {"Store", "GooglePlay"}, {"TransactionID", entry.purchaseToken}, {"Payload", payload.dump()}};
     return receipt.dump();
+}
+
+bool StoreReceipt::IsSignedFor(const LedgerEntry& entry, const std::string& packageName,
+                               const ReceiptSigner& signer) {
+    try {
+        const auto receipt = nlohmann::json::parse(entry.receipt);
+        const auto payload = nlohmann::json::parse(receipt.at("Payload").get<std::string>());
+        const std::string json = payload.at("json").get<std::string>();
+        return receipt.at("TransactionID") == entry.purchaseToken &&
+               json == PurchaseJson(entry, packageName) &&
+               signer.Verify(json, payload.at("signature").get<std::string>());
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
 }
 
 }  // namespace Sdk

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/os/DataFolder.h"
+
 namespace Sdk {
 
 namespace {
@@ -19,6 +21,7 @@ StoreSettings StoreSettings::FromEnvironment() {
     settings.billingUrl = Variable("WC_BILLING_URL");
     settings.packageName = Variable("WC_PACKAGE_NAME");
     settings.catalogueFile = Variable("WC_STORE_CATALOGUE");
+    settings.folder = Engine::DataFolder::Path() / "simulated-store";
     return settings;
 }
 

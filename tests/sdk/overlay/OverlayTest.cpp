@@ -121,7 +121,8 @@ TEST_F(OverlayTest, ThePurchaseSheetReportsThePlayersChoice) {
     fs::create_directories(dir);
     Engine::KeyValueStore::Open(dir / "prefs.db");
     {
-        Sdk::SimulatedStore store({true, "http://127.0.0.1:9000/", "com.example.words", ""});
+        Sdk::SimulatedStore store(
+            {true, "http://127.0.0.1:9000/", "com.example.words", "", dir / "simulated-store"});
         store.SetCatalogue(Sdk::StoreCatalogue({{"coins_100", 99.0, "RUB", "99,00 ₽", "Coins", "", true}}));
         Sdk::PurchaseSheetPanel sheet;
         store.SetSheet(&sheet);

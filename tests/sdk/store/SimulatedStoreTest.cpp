@@ -22,6 +22,11 @@ using testing::IsEmpty;
 
 class SimulatedStoreTest : public StoreFixture {};
 
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST_F(SimulatedStoreTest, StartsOnALaterFrameOnlyWithTheDevelopmentSettingAndALoopbackBillingServer) {
     struct Case {
         bool development;
@@ -41,7 +46,10 @@ TEST_F(SimulatedStoreTest, StartsOnALaterFrameOnlyWithTheDevelopmentSettingAndAL
         SCOPED_TRACE(c.billingUrl);
         journal.clear();
         store->Reset();
-        store->Configure({c.development, c.billingUrl, "com.example.words", ""});
+        Sdk::StoreSettings settings = DevelopmentSettings();
+        settings.development = c.development;
+        settings.billingUrl = c.billingUrl;
+        store->Configure(settings);
         store->SetCatalogue(StoreTests::TestCatalogue());
         TestSupport::LogCapture log;
         store->Initialize(Listener(), {{"coins_100", Sdk::ProductType::Consumable}});
@@ -125,7 +133,7 @@ TEST_F(SimulatedStoreTest, ThePurchaseChoiceDecidesTheOutcome) {
         SCOPED_TRACE(c.expected);
         store->Reset();
         store->SetCatalogue(StoreTests::TestCatalogue());
-        Engine::KeyValueStore::DeleteAll();
+        std::filesystem::remove(LedgerFile());
         Start();
         journal.clear();
         delivered.clear();
@@ -231,16 +239,32 @@ TEST_F(SimulatedStoreTest, TheLedgerSurvivesARestartAndDeliversUnconfirmedPurcha
 }
 
 TEST_F(SimulatedStoreTest, AnUnreadableLedgerIsKeptAsideAndTheStoreStillStarts) {
-    Engine::KeyValueStore::SetString(Sdk::StoreLedger::StoreKey, "[{\"orderId\":");
+    std::filesystem::create_directories(StoreFolder());
+    std::ofstream(LedgerFile()) << "[{\"orderId\":";
     TestSupport::LogCapture log;
     Start();
     EXPECT_THAT(journal, ElementsAre("initialized"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ledger cannot be read"));
-    EXPECT_EQ(Engine::KeyValueStore::GetString(std::string(Sdk::StoreLedger::StoreKey) + ".damaged"),
-              "[{\"orderId\":");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot be read and is kept as"));
+    EXPECT_EQ(ReadFile(LedgerFile().string() + ".damaged"), "[{\"orderId\":");
 }
 
-TEST_F(SimulatedStoreTest, ReceiptsAreSignedWithThisRunsKey) {
+// The ledger is the store's, not the player's: wiping the game's key-value store keeps it.
+TEST_F(SimulatedStoreTest, AProfileWipeKeepsTheLedger) {
+    Start();
+    answer = Sdk::ProcessingResult::Pending;
+    store->InitiatePurchase("coins_100");
+    frames.StepFrames(2);
+    ASSERT_EQ(delivered.size(), 1u);
+    Engine::KeyValueStore::DeleteAll();
+    Engine::KeyValueStore::Save();
+
+    RestartGame();
+    journal.clear();
+    Start();
+    EXPECT_THAT(journal, ElementsAre("initialized", "process coins_100"));
+}
+
+TEST_F(SimulatedStoreTest, ReceiptsAreSignedWithTheFoldersKey) {
     Start();
     store->InitiatePurchase("no_ads");
     frames.StepFrames(2);
@@ -262,7 +286,7 @@ TEST_F(SimulatedStoreTest, ReceiptsAreSignedWithThisRunsKey) {
     EXPECT_LT(purchase["purchaseTime"].get<std::int64_t>(), 1704067201000);
 
     const std::string signature = payload["signature"];
-    const std::string publicKey = Sdk::ReceiptSigner::PublicKeyPem();
+    const std::string publicKey = ReadFile(StoreFolder() / Sdk::ReceiptSigner::PublicKeyFile);
     EXPECT_TRUE(Sdk::ReceiptSigner::Verify(json, signature, publicKey));
     std::string forged = json;
     forged.replace(forged.find("no_ads"), 6, "no_adz");
@@ -275,6 +299,73 @@ TEST_F(SimulatedStoreTest, ReceiptsAreSignedWithThisRunsKey) {
     frames.StepFrames(2);
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_FALSE(delivered[1].hasReceipt);
+}
+
+// The receipt is signed when the purchase is made and handed out as stored; the key is made once
+// per folder, kept owner-only, so a redelivery after a restart still verifies.
+TEST_F(SimulatedStoreTest, ARedeliveryAfterARestartHandsOutTheStoredReceipt) {
+    Start();
+    answer = Sdk::ProcessingResult::Pending;
+    store->InitiatePurchase("coins_100");
+    frames.StepFrames(2);
+    ASSERT_EQ(delivered.size(), 1u);
+    const std::string key = ReadFile(StoreFolder() / Sdk::ReceiptSigner::KeyFile);
+    EXPECT_EQ(std::filesystem::status(StoreFolder() / Sdk::ReceiptSigner::KeyFile).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    RestartGame();
+    answer = Sdk::ProcessingResult::Complete;
+    Start();
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[1].receipt, delivered[0].receipt);
+    EXPECT_EQ(ReadFile(StoreFolder() / Sdk::ReceiptSigner::KeyFile), key);
+    const auto payload =
+        nlohmann::json::parse(nlohmann::json::parse(delivered[1].receipt)["Payload"].get<std::string>());
+    EXPECT_TRUE(Sdk::ReceiptSigner::Verify(payload["json"].get<std::string>(),
+                                           payload["signature"].get<std::string>(),
+                                           ReadFile(StoreFolder() / Sdk::ReceiptSigner::PublicKeyFile)));
+}
+
+// A purchase written into the ledger by hand has no receipt the store signed for it: it is
+// refused with a log line, never delivered.
+TEST_F(SimulatedStoreTest, ALedgerEntryWhoseReceiptDoesNotVerifyIsRefused) {
+    struct Case {
+        const char* name;
+        Sdk::ProcessingResult firstAnswer;
+        void (*edit)(nlohmann::json& entry);
+    };
+    const Case cases[] = {
+        {"consumed made unconfirmed", Sdk::ProcessingResult::Complete,
+         [](nlohmann::json& e) { e["state"] = "unconfirmed"; }},
+        {"another token", Sdk::ProcessingResult::Pending,
+         [](nlohmann::json& e) { e["purchaseToken"] = std::string(32, 'f'); }},
+        {"another product", Sdk::ProcessingResult::Pending,
+         [](nlohmann::json& e) { e["productId"] = "no_ads"; }},
+        {"no receipt", Sdk::ProcessingResult::Pending, [](nlohmann::json& e) { e["receipt"] = ""; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(LedgerFile());
+        RestartGame();
+        delivered.clear();
+        answer = c.firstAnswer;
+        Start();
+        store->InitiatePurchase("coins_100");
+        frames.StepFrames(2);
+        ASSERT_EQ(delivered.size(), 1u);
+
+        RestartGame();
+        auto ledger = nlohmann::json::parse(ReadFile(LedgerFile()));
+        c.edit(ledger[0]);
+        std::ofstream(LedgerFile()) << ledger.dump();
+        journal.clear();
+        delivered.clear();
+        TestSupport::LogCapture log;
+        Start();
+        EXPECT_THAT(journal, ElementsAre("initialized"));
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Error, "has no valid receipt in the ledger and is refused"));
+    }
 }
 
 TEST_F(SimulatedStoreTest, RestoreDeliversOwnedAndUnconfirmedPurchasesThenReports) {
@@ -317,7 +408,7 @@ TEST_F(SimulatedStoreTest, AQueuedDeliveryOfAPurchaseConfirmedMeanwhileIsDropped
         SCOPED_TRACE(c.name);
         store->Reset();
         store->SetCatalogue(StoreTests::TestCatalogue());
-        Engine::KeyValueStore::DeleteAll();
+        std::filesystem::remove(LedgerFile());
         Start();
         delivered.clear();
         answer = Sdk::ProcessingResult::Pending;
@@ -376,7 +467,7 @@ TEST_F(SimulatedStoreTest, TheCatalogueCanComeFromAFileNamedByTheSettings) {
         std::filesystem::temp_directory_path() / ("wc-sdk-catalogue-" + std::to_string(getpid()) + ".json");
     std::ofstream(file) << R"([{"id": "coins_100", "price": 1.5, "currency": "EUR"},
                               {"id": "no_ads", "price": 3, "currency": "EUR", "available": false}])";
-    Sdk::StoreSettings settings = StoreTests::DevelopmentSettings();
+    Sdk::StoreSettings settings = DevelopmentSettings();
     settings.catalogueFile = file.string();
     store->Configure(settings);
     Start();

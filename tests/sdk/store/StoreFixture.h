@@ -1,6 +1,6 @@
 #pragma once
-// A simulated store on a virtual clock with its own key-value store file, a listener that writes
-// what it hears to a journal, and a small catalogue.
+// A simulated store on a virtual clock with its own folder and key-value store file, a listener
+// that writes what it hears to a journal, and a small catalogue.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,10 +14,6 @@
 #include "tests/support/frame/FrameDriver.h"
 
 namespace StoreTests {
-
-inline Sdk::StoreSettings DevelopmentSettings() {
-    return {true, "http://127.0.0.1:8080/", "com.example.words", ""};
-}
 
 inline Sdk::StoreCatalogue TestCatalogue() {
     return Sdk::StoreCatalogue({{"coins_100", 99.0, "RUB", "99,00 ₽", "Coins", "", true},
@@ -43,6 +39,12 @@ protected:
         Engine::KeyValueStore::Close();
         std::filesystem::remove_all(dir_);
     }
+
+    Sdk::StoreSettings DevelopmentSettings() const {
+        return {true, "http://127.0.0.1:8080/", "com.example.words", "", StoreFolder()};
+    }
+    std::filesystem::path StoreFolder() const { return dir_ / "simulated-store"; }
+    std::filesystem::path LedgerFile() const { return StoreFolder() / Sdk::StoreLedger::FileName; }
 
     Sdk::StoreListener Listener() {
         Sdk::StoreListener listener;
