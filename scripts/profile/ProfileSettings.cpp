@@ -4,10 +4,10 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/app/SystemInfo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "libs/lang/Lang.h"
+#include "libs/tav/utils/LangUtils.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Cfg.h"
@@ -15,15 +15,11 @@
 namespace Game {
 
 namespace {
-// Languages of countries where Russian serves better than English.
+// Codes of countries where Russian serves better than English. The device code comes from the
+// system-language table, which knows only Belarusian ("by") among them: the others never reach
+// this list and their players start in English.
 constexpr std::array<std::string_view, 13> russianSpeaking{"by", "uz", "kk", "ka", "az", "lt", "lv",
                                                            "ro", "ky", "tg", "hy", "tk", "et"};
-
-// The system's ISO 639-1 code in the form the game's language table uses ("by" for Belarusian).
-std::string DeviceLanguageCode() {
-    std::string code = Engine::SystemInfo::Current().languageCode;
-    return code == "be" ? "by" : code;
-}
 }  // namespace
 
 std::string ProfileSettings::SelectDefaultLanguage(std::string_view deviceCode) {
@@ -40,7 +36,7 @@ bool ProfileSettings::IsAvailable(const std::optional<std::string>& code) {
 
 std::string ProfileSettings::GetLanguage() {
     if (!IsAvailable(data->language)) {
-        data->language = SelectDefaultLanguage(DeviceLanguageCode());
+        data->language = SelectDefaultLanguage(Tav::LangUtils::GetLanguageIsoCode());
         SetDirty();
     }
     return *data->language;

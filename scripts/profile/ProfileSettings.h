@@ -48,7 +48,7 @@ public:
     void SetAvatar(const std::optional<std::string>& avatar);
     void SetEmail(const std::optional<std::string>& email);
 
-    // The device's language code mapped to a game language.
+    // The game's code of the system language ("ru", "by", "ua", ...) mapped to a game language.
     static std::string SelectDefaultLanguage(std::string_view deviceCode);
 
 private:

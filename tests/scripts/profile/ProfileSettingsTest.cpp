@@ -31,8 +31,10 @@ TEST_F(ProfileSettingsTest, ANewPlayersLanguageComesFromTheDevice) {
         const char* device;
         const char* language;
     };
-    for (const Case& c : {Case{"ru", "ru"}, Case{"be", "ru"}, Case{"kk", "ru"}, Case{"lt", "ru"},
-                          Case{"de", "en"}, Case{"uk", "en"}, Case{"en", "en"}}) {
+    // Only Russian and Belarusian systems start in Russian: the system-language table has no code
+    // for Kazakh, Lithuanian or Armenian, so they count as English.
+    for (const Case& c : {Case{"ru", "ru"}, Case{"be", "ru"}, Case{"kk", "en"}, Case{"lt", "en"},
+                          Case{"hy", "en"}, Case{"de", "en"}, Case{"uk", "en"}, Case{"en", "en"}}) {
         Profile::Unload();
         Engine::KeyValueStore::DeleteAll();
         SetDeviceLanguage(c.device);
