@@ -71,10 +71,13 @@ void Tweeny::Tick(Engine::TimeSpan delta) {
 }
 
 void Tweeny::Update() {
-    auto keep = shared_from_this();  // a handler may drop the last outside reference
     const float d = current - delay;
-    if (d < 0.0f)
-        return;
+    if (d >= 0.0f)
+        UpdateAt(d);
+}
+
+void Tweeny::UpdateAt(float d) {
+    auto keep = shared_from_this();  // a handler may drop the last outside reference
     const bool ended = loops != 0 && d >= loopTime * static_cast<float>(loops);
     if (ended) {
         rate = !yoyo || loops % 2 != 0 ? 1.0f : 0.0f;
@@ -99,8 +102,10 @@ void Tweeny::Dispose(bool complete) {
     auto keep = shared_from_this();
     isDisposed = true;
     if (complete) {
-        current = total();
-        Update();
+        // Past the delay as well; the end is reported as reached even where adding the delay
+        // and taking it off again rounds below it.
+        current = delay + total();
+        UpdateAt(total());
     }
     Stop();
     completeHandler = {};

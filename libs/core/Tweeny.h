@@ -53,6 +53,8 @@ public:
 private:
     Tweeny() = default;
     Engine::Delegate<void(Engine::TimeSpan)> TickHandler();
+    // Reports the rate at `d` seconds past the delay, and completes at the end.
+    void UpdateAt(float d);
     void Call(const Handler& handler, const char* what);
 
     Engine::Lifetime lifetime_;

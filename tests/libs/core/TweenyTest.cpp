@@ -85,16 +85,25 @@ TEST_F(TweenyTest, ThrowingUpdateStillCompletes) {
 }
 
 TEST_F(TweenyTest, DisposeWithCompletionReportsTheEndOnce) {
-    auto tween = Tweeny::Play(4.0f);
-    Watch(*tween);
-    Frame(1.0);
-    tween->Dispose(true);
-    EXPECT_EQ(rates.back(), 1.0f);
-    EXPECT_EQ(completions, 1);
-    tween->Dispose(true);
-    Frame(5.0);
-    EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(tween->isDisposed);
+    // Running, still inside a start delay, and past a delay of an odd length.
+    for (float delay : {0.0f, 5.0f, 0.3f}) {
+        rates.clear();
+        completions = 0;
+        auto tween = Tweeny::Create();
+        tween->ResetTime(4.0f).SetDelay(delay);
+        Watch(*tween);
+        tween->Start();
+        Frame(1.0);
+        tween->Dispose(true);
+        ASSERT_FALSE(rates.empty()) << delay;
+        EXPECT_EQ(rates.back(), 1.0f) << delay;
+        EXPECT_EQ(completions, 1) << delay;
+        tween->Dispose(true);
+        Frame(10.0);
+        EXPECT_EQ(completions, 1) << delay;
+        EXPECT_TRUE(tween->isDisposed);
+    }
+    EXPECT_FALSE(Ticker::onSpanTick.HasListeners());
 }
 
 TEST_F(TweenyTest, RunningTweenOutlivesItsLastOwner) {
