@@ -155,13 +155,14 @@ std::optional<T> LoadConfig(const std::string& key, Problems& problems) {
     }
 }
 
-std::optional<std::string> LoadWordList(const std::string& folder, const char* name, Problems& problems) {
+// The extra-deck and common lists may be left out: their users then search the main list.
+std::string LoadOptionalWordList(const std::string& folder, const char* name) {
     const std::string path = folder + name;
     std::optional<std::string> text = Engine::Resources::TryLoadText(path);
     if (!text) {
-        problems.Add(path + ": the file is missing");
+        Engine::Log::Warning("[Cfg] " + path + ": the file is missing; the main word list serves instead");
     }
-    return text;
+    return text.value_or("");
 }
 
 void LoadDictionary(const std::string& lang, Problems& problems) {
@@ -183,14 +184,16 @@ void LoadDictionary(const std::string& lang, Problems& problems) {
         Cfg::alphabet.reset();
         problems.Add(folder + "alphabet: " + error.what());
     }
-    std::optional<std::string> words = LoadWordList(folder, "dictionary", problems);
-    std::optional<std::string> deckWords = LoadWordList(folder, "deckDictionary", problems);
-    std::optional<std::string> commonWords = LoadWordList(folder, "commonDictionary", problems);
-    if (words) {
-        Cfg::dictionary.emplace(*words);
-        Cfg::dictionary->InitExtraDeckDictionary(deckWords.value_or(""));
-        Cfg::dictionary->InitCommonDictionary(commonWords.value_or(""));
+    std::optional<std::string> words = Engine::Resources::TryLoadText(folder + "dictionary");
+    const std::string deckWords = LoadOptionalWordList(folder, "deckDictionary");
+    const std::string commonWords = LoadOptionalWordList(folder, "commonDictionary");
+    if (!words) {
+        problems.Add(folder + "dictionary: the file is missing");
+        return;
     }
+    Cfg::dictionary.emplace(*words);
+    Cfg::dictionary->InitExtraDeckDictionary(deckWords);
+    Cfg::dictionary->InitCommonDictionary(commonWords);
 }
 
 void ReplaceLevels() {

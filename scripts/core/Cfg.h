@@ -90,8 +90,9 @@ public:
     // Loads everything for the profile language, or for the level editor's. Every key is
     // loaded even when an earlier one fails; a shipped file that is missing or cannot be read
     // then raises std::runtime_error naming each such file (and member): the build is broken and
-    // the game must not start on it. A remote copy that cannot be read is logged and the
-    // shipped one serves.
+    // the game must not start on it. The extra-deck and common word lists are optional: without
+    // them the dictionary searches its main list. A remote copy that cannot be read is logged
+    // and the shipped one serves.
     static void Init(bool isLevelEditor);
 
     // Swaps the record of the replaceable key `src` for the one loaded under `dst`; anything

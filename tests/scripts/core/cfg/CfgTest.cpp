@@ -222,7 +222,9 @@ TEST_F(CfgFixture, ABrokenShippedFileNamesTheFileAndTheMember) {
         {"Configs/profile.json", R"({"livesLimit":true})", {"Configs/profile", "ProfileData.livesLimit"}},
         {"Configs/wheel.json", "{\"version\": ", {"Configs/wheel"}},
         {"Configs/support.json", nullptr, {"Configs/support: the file is missing"}},
-        {"Configs/Dictionary/En/deckDictionary.txt", nullptr, {"Configs/Dictionary/En/deckDictionary"}},
+        {"Configs/Dictionary/En/dictionary.txt",
+         nullptr,
+         {"Configs/Dictionary/En/dictionary: the file is missing"}},
         {"Configs/Dictionary/En/alphabet.json",
          R"({"vowels":"AA","letters":[{"letter":"A","score":1}]})",
          {"Configs/Dictionary/En/alphabet", "Vowel A is listed twice"}},
@@ -248,6 +250,27 @@ TEST_F(CfgFixture, ABrokenShippedFileNamesTheFileAndTheMember) {
         }
         EXPECT_TRUE(Cfg::support || std::string(c.path) == "Configs/support.json") << c.path;
         Ship(c.path, original);
+    }
+}
+
+TEST_F(CfgFixture, AMissingDeckOrCommonListLeavesItUnsetAndTheMainListServes) {
+    for (const char* list : {"deckDictionary", "commonDictionary"}) {
+        const fs::path file = root_ / "Configs/Dictionary/En" / (std::string(list) + ".txt");
+        const fs::path kept = root_ / "kept.txt";
+        fs::rename(file, kept);
+        LogCapture log;
+        ASSERT_NO_THROW(Cfg::Init(false)) << list;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << list;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("Configs/Dictionary/En/") + list))
+            << list;
+        ASSERT_TRUE(Cfg::dictionary) << list;
+        const Game::DictionaryData& words = *Cfg::dictionary;
+        const bool deck = std::string(list) == "deckDictionary";
+        EXPECT_EQ(words.HasExtraDeckWords(), !deck) << list;
+        EXPECT_EQ(words.HasCommonWords(), deck) << list;
+        const Game::WordList& fallback = deck ? words.ExtraDeckWords() : words.CommonWords();
+        EXPECT_EQ(&fallback, &words.AllWords()) << list;
+        fs::rename(kept, file);
     }
 }
 
