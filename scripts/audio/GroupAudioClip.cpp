@@ -11,16 +11,13 @@ using VardixGames::Core::ListExtensions;
 void GroupAudioClip::PlayEffect() {
     if (variations.empty() || !RestartDelay::Allows(restartDelay, lastPlayedTime))
         return;
-    if (variations.size() == 1) {
-        // A lone variation plays as itself, its own delay included.
-        lastPlayed = 0;
-        variations[0].PlayEffect();
-        return;
+    std::size_t index = 0;  // a lone variation is played without a draw
+    if (variations.size() > 1) {
+        index = static_cast<std::size_t>(ListExtensions::GetRandomIndex(variations));
+        if (playDifferent)
+            for (int redraw = 0; redraw < MaxRedraws && lastPlayed == index; ++redraw)
+                index = static_cast<std::size_t>(ListExtensions::GetRandomIndex(variations));
     }
-    auto index = static_cast<std::size_t>(ListExtensions::GetRandomIndex(variations));
-    if (playDifferent)
-        for (int redraw = 0; redraw < MaxRedraws && lastPlayed == index; ++redraw)
-            index = static_cast<std::size_t>(ListExtensions::GetRandomIndex(variations));
     lastPlayed = index;
     // Straight to the controller: the variations' own delays do not hold the group back.
     if (SoundController::instance)

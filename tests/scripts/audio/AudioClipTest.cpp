@@ -78,6 +78,7 @@ TEST_F(AudioClipTest, NamedClipPlaysItsAudioWhenSet) {
 
 TEST_F(AudioClipTest, GroupOfOneVariationPlaysItOnEveryCall) {
     auto group = Group(1);
+    group.variations[0].restartDelay = 100.0f;  // the group's delay holds, not the variation's
     for (int i = 0; i < 4; ++i)
         group.PlayEffect();
     EXPECT_EQ(Played(), std::vector<std::string>(4, "v0"));
