@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -42,6 +43,19 @@ void Log::Write(LogLevel level, std::string_view text) {
         if (listener.IsAlive())
             listener(level, text);
     }
+}
+
+void Log::Error(std::string_view text, const std::exception_ptr& error) {
+    std::string line(text);
+    line.append(": ");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        line.append(exception.what());
+    } catch (...) {
+        line.append("unknown exception");
+    }
+    Write(LogLevel::Error, line);
 }
 
 void Log::AddListener(const Listener& listener) {

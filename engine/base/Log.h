@@ -3,6 +3,7 @@
 // that receive every line. Messages carry their own bracketed tags, e.g. "[Server] >> ".
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ public:
     static void Message(std::string_view text) { Write(LogLevel::Log, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    // "<text>: <the exception's message>" as an error, for an exception that was caught and
+    // handled; one not derived from std::exception reads "unknown exception".
+    static void Error(std::string_view text, const std::exception_ptr& error);
     static void Exception(std::string_view text) { Write(LogLevel::Exception, text); }
     static void Write(LogLevel level, std::string_view text);
 

@@ -107,6 +107,10 @@ void Call(Entry& entry) {
     }
     if (error) {
         entry.isDestroyed = true;
+        // Logged here as well: the statistics bus may have no listener for it.
+        Engine::Log::Error(entry.onlyOnce ? "[DelayedCall] A delayed call threw"
+                                          : "[DelayedCall] A repeating call threw and is cancelled",
+                           error);
         Stats::Send(ExceptionEvent(error));
     }
 }

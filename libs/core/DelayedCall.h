@@ -13,8 +13,8 @@ class DelayedCall {
 public:
     DelayedCall() = delete;
 
-    // A safe call that throws is cancelled for good and reported on the statistics bus as an
-    // exception event; the other calls of the tick still run.
+    // A safe call that throws is cancelled for good, logged as an error and reported on the
+    // statistics bus as an exception event; the other calls of the tick still run.
     static void Once(const Engine::Action& f, Engine::TimeSpan after = Engine::TimeSpan::Zero);
     static void Every(const Engine::Action& f, Engine::TimeSpan interval = Engine::TimeSpan::Zero);
     // An unsafe call's exception leaves Tick and reaches the frame loop.

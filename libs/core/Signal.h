@@ -3,13 +3,16 @@
 // list order. Signal<> takes no arguments, Signal<T> one, Signal<T1, T2> two. A handler may carry a
 // tag; an untagged fire reaches the untagged handlers, a tagged fire those and the equal tag's.
 
+#include <exception>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "engine/base/Delegate.h"
 #include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/SignalHandlerList.h"
 #include "libs/core/SignalTag.h"
@@ -39,6 +42,17 @@ public:
 
     void Fire(Args... args) { FireTagged(SignalTag{}, std::forward<Args>(args)...); }
     void Fire(const SignalTag& tag, Args... args) { FireTagged(tag, std::forward<Args>(args)...); }
+    // An untagged fire in which a handler that throws is logged as an error, prefixed with
+    // `source`, and the fire goes on with the next handler.
+    void FireCatching(std::string_view source, Args... args) {
+        FireEach(SignalTag{}, [&](const Handler& handler) {
+            try {
+                handler(args...);
+            } catch (...) {
+                Engine::Log::Error(source, std::current_exception());
+            }
+        });
+    }
 
     // Fires on the next delayed-call tick. The plain SafeFire() of Signal<> coalesces: every
     // request before that tick is served by one fire. Each other form fires once per request.
@@ -90,9 +104,13 @@ private:
                      [&](const Record& r) { return r.tag == tag && *r.handler == handler; });
     }
 
+    template <typename Invoke>
+    void FireEach(const SignalTag& tag, Invoke invoke) {
+        list_.Fire([&tag](const Record& r) { return !r.tag.IsPresent() || r.tag == tag; }, invoke);
+    }
+
     void FireTagged(const SignalTag& tag, Args... args) {
-        list_.Fire([&tag](const Record& r) { return !r.tag.IsPresent() || r.tag == tag; },
-                   [&](const Handler& handler) { handler(args...); });
+        FireEach(tag, [&](const Handler& handler) { handler(args...); });
     }
 
     void FireDeferred() { FireTagged(SignalTag{}); }

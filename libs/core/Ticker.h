@@ -14,7 +14,9 @@ public:
     static Signal<> onEverySecond;
     static Signal<Engine::TimeSpan> onSpanTick;
 
-    static void TickSecond() { onEverySecond.Fire(); }
+    // A one-second handler that throws is logged and skipped for that tick: the others, and the
+    // ticker itself, go on.
+    static void TickSecond();
     static void Tick(Engine::TimeSpan span) { onSpanTick.Fire(span); }
 
     // Unsubscribes every handler of both signals (tests).

@@ -14,6 +14,7 @@
 #include "engine/base/TimeSpan.h"
 #include "libs/core/ExceptionEvent.h"
 #include "libs/core/Stats.h"
+#include "libs/core/Ticker.h"
 #include "tests/libs/core/CoreTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -25,6 +26,7 @@ using Engine::TimeSpan;
 using VardixGames::Core::DelayedCall;
 using VardixGames::Core::ExceptionEvent;
 using VardixGames::Core::Stats;
+using VardixGames::Core::Ticker;
 
 TimeSpan Seconds(double s) {
     return TimeSpan::FromSeconds(s);
@@ -279,6 +281,38 @@ TEST_F(DelayedCallTest, RemovingFromAnotherThreadWhileSchedulingIsSafe) {
         DelayedCall::Remove(handler);
     Step();
     EXPECT_EQ(calls, "");
+}
+
+// No one may listen on the statistics bus: the log still shows what failed.
+TEST_F(DelayedCallTest, ACaughtExceptionIsLoggedAsAnError) {
+    TestSupport::LogCapture log;
+    DelayedCall::Every([] { throw std::runtime_error("save failed"); });
+    DelayedCall::Once([] { throw 42; });
+    Step();
+    Step();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "[DelayedCall] A repeating call threw and is cancelled: save failed"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "[DelayedCall] A delayed call threw: unknown exception"));
+}
+
+TEST_F(DelayedCallTest, AOneSecondHandlerThatThrowsIsSkippedAndTheTickerGoesOn) {
+    TestSupport::LogCapture log;
+    int before = 0;
+    int after = 0;
+    Ticker::onEverySecond.Add([&before] { ++before; });
+    Ticker::onEverySecond.Add([] { throw std::runtime_error("countdown broke"); });
+    Ticker::onEverySecond.Add([&after] { ++after; });
+    DelayedCall::Every(&Ticker::TickSecond, Seconds(1));  // as the application registers it
+    for (int second = 0; second < 3; ++second)
+        Step(1);
+    EXPECT_EQ(before, 3);
+    EXPECT_EQ(after, 3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "[Ticker] A one-second handler threw and is skipped for "
+                             "this tick: countdown broke"));
 }
 
 TEST_F(DelayedCallTest, TickFromInsideACallIsRefused) {
