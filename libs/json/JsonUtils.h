@@ -109,18 +109,24 @@ public:
     template <typename T>
     requires std::derived_from<T, Scheme::VersionedConfig>
     static std::optional<T> FromFirebaseOrConfig(std::string_view configName, std::string_view folder) {
-        std::optional<T> remote;
-        try {
-            remote = FromFirebase<T>(configName);
-        } catch (const JsonError& error) {
-            LogUnreadableRemote(configName, error);
-        }
+        std::optional<T> remote = ReadableRemote<T>(configName);
         std::optional<T> shipped = LoadResource<T>(std::string(folder) + "/" + std::string(configName));
         if (remote && shipped) {
             LogVersions(configName, remote->version, shipped->version);
             return shipped->version < remote->version ? remote : shipped;
         }
         return remote ? remote : shipped;
+    }
+
+    // The remote copy, or none when it cannot be read (logged).
+    template <typename T>
+    static std::optional<T> ReadableRemote(std::string_view configName) {
+        try {
+            return FromFirebase<T>(configName);
+        } catch (const JsonError& error) {
+            LogUnreadableRemote(configName, error);
+            return std::nullopt;
+        }
     }
 
     template <typename T>
