@@ -303,6 +303,8 @@ std::string QuarantineKey(const Values& values, std::string_view key) {
 // Moves each unreadable row to a string under a quarantine key of its own; the next commit
 // writes the move.
 void KeepAside(State& store, const std::filesystem::path& file, std::vector<UnreadableRow>& rows) {
+    if (!rows.empty())
+        ScheduleCommit();
     for (UnreadableRow& row : rows) {
         std::string quarantine = QuarantineKey(store.values, row.key);
         // The text may hold personal data; only the keys are logged.

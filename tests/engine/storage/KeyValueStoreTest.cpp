@@ -324,31 +324,34 @@ TEST_F(KeyValueStoreTest, AFileCutShortLosesNoKey) {
     EXPECT_EQ(log.Count(LogLevel::Error), setAside);
 }
 
-// A file that cannot be written is reported at open; its changes then stay pending and readable,
-// each save retries them, the first failure of a run is logged with its real reason, and a close
-// says they are lost.
+// A file that cannot be written is reported at open; its changes, a row set aside at open among
+// them, then stay pending and readable, each frame's commit retries them, the first failure of a
+// run is logged with its real reason, and a close says they are lost.
 TEST_F(KeyValueStoreTest, AReadOnlyFileIsReportedAndItsChangesAreNeverTakenForSaved) {
     ASSERT_TRUE(KeyValueStore::Open(file_));
     KeyValueStore::SetString("level", "3");
     KeyValueStore::Close();
+    RawDatabase(file_).InsertRow("cut", "text", "strin");
     fs::permissions(dir_, fs::perms::all);
     fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     {
         ActingAsNobody nobody;
+        Engine::Host::Reset();  // a fresh run: nothing has been written yet
         TestSupport::LogCapture log;
         EXPECT_FALSE(KeyValueStore::Open(file_));
         EXPECT_TRUE(
             log.Contains(LogLevel::Error, "cannot be written (attempt to write a readonly database)"));
         EXPECT_EQ(KeyValueStore::GetString("level"), "3");
+        Engine::Host::RunFrame();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Save failed: attempt to write a readonly database"));
 
         KeyValueStore::SetString("level", "4");
         for (int frame = 0; frame < 3; ++frame)
             Engine::Host::RunFrame();
         EXPECT_TRUE(KeyValueStore::HasPendingChanges());
         EXPECT_EQ(KeyValueStore::GetString("level"), "4");
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "Save failed: attempt to write a readonly database"));
         EXPECT_FALSE(log.Contains(LogLevel::Error, "cannot rollback"));
-        EXPECT_EQ(log.Count(LogLevel::Error), 2);
+        EXPECT_EQ(log.Count(LogLevel::Error), 3) << "the row set aside, the open and one failed save";
 
         KeyValueStore::Close();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "changes that could not be saved; they are lost"));
