@@ -2,7 +2,6 @@
 // Statistics-server event: a booster was used as a hint in a level.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "scripts/stats/VardixStatEvent.h"
@@ -12,12 +11,13 @@ namespace Game {
 class UseHintStatEvent : public VardixStatEvent {
 public:
     std::string GetName() const override { return "use_hint"; }
+    void Fill(IStatReceiver& receiver) const override;
 
-    std::optional<std::string> levelType;
-    std::optional<std::string> emitterType;
+    std::string levelType;
+    std::string emitterType;
     std::int32_t progress = 0;
-    std::optional<std::string> levelName;
-    std::optional<std::string> hintType;
+    std::string levelName;
+    std::string hintType;
 };
 
 }  // namespace Game
