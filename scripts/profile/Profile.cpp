@@ -18,6 +18,7 @@
 #include "scripts/profile/TutorialProgress.h"
 #include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/SchemeContext.h"
+#include "scripts/stats/VardixStats.h"
 
 namespace Game {
 
@@ -37,11 +38,29 @@ std::unique_ptr<ProfileEvents> Profile::events;
 std::unique_ptr<ProfileMarathon> Profile::marathon;
 
 namespace {
+
+StatPlayer StatPlayerOfProfile() {
+    StatPlayer player;
+    if (Profile::settings->data) {
+        player.language = Profile::settings->GetLanguage();
+        player.country = Profile::settings->data->country.value_or(std::string());
+        player.isDebug = Profile::settings->data->debug;
+    }
+    if (Profile::stats->data) {
+        player.installTime = Profile::stats->data->installTime;
+        player.installAppVersion = Profile::stats->data->installVersion.value_or(std::string());
+        player.sessionId = Profile::stats->data->sessionId;
+    }
+    player.currentLevel = Profile::levels->CurrentLevel();
+    return player;
+}
+
 // The modules exist from the first use of the profile on, with no records; a new stock starts
 // from the loaded "profile" configuration.
 const bool modulesCreated = [] {
     Scheme::ProfileItemsData::config = [] { return Cfg::profile ? &*Cfg::profile : nullptr; };
     Profile::Unload();
+    VardixStats::SetPlayerSource(&StatPlayerOfProfile);
     return true;
 }();
 }  // namespace

@@ -18,10 +18,6 @@
 #include "libs/json/JsonUtils.h"
 #include "libs/net/InternetChecker.h"
 #include "scripts/core/Cfg.h"
-#include "scripts/profile/LevelsProgress.h"
-#include "scripts/profile/Profile.h"
-#include "scripts/profile/ProfileSettings.h"
-#include "scripts/profile/ProfileStats.h"
 #include "scripts/scheme/StatsConfigData.h"
 #include "scripts/stats/PackageReceiver.h"
 #include "scripts/stats/StatOutbox.h"
@@ -73,6 +69,15 @@ State& Self() {
         state = std::make_unique<State>();
     }
     return *state;
+}
+
+VardixStats::PlayerSource& Player() {
+    static VardixStats::PlayerSource source;
+    return source;
+}
+
+StatPlayer CurrentPlayer() {
+    return Player().IsAlive() ? Player()() : StatPlayer{};
 }
 
 const Scheme::StatsConfigData& Config() {
@@ -187,8 +192,12 @@ std::string VardixStats::GetUrl() {
     return url.value_or(std::string());
 }
 
+void VardixStats::SetPlayerSource(PlayerSource source) {
+    Player() = std::move(source);
+}
+
 bool VardixStats::IsDebug() {
-    return Profile::settings && Profile::settings->data && Profile::settings->data->debug;
+    return CurrentPlayer().isDebug;
 }
 
 bool VardixStats::IsCommonField(std::string_view name) {
@@ -232,19 +241,16 @@ void VardixStats::FillCommon(const VardixStatEvent& statEvent) {
     statEvent.appVersion = Engine::SystemInfo::Current().version;
     statEvent.platform = PlatformUtils::GetName();
     statEvent.device = Engine::DeviceIdentity::DeviceModel();
-    if (Profile::settings && Profile::settings->data) {
-        statEvent.language = Profile::settings->GetLanguage();
-        statEvent.country = Profile::settings->data->country.value_or(std::string());
-    }
-    if (Profile::stats && Profile::stats->data) {
-        statEvent.installTimestamp = Profile::stats->data->installTime;
-        statEvent.installAppVersion = Profile::stats->data->installVersion.value_or(std::string());
-        statEvent.sessionId = Profile::stats->data->sessionId;
-    }
+    const StatPlayer player = CurrentPlayer();
+    statEvent.language = player.language;
+    statEvent.country = player.country;
+    statEvent.installTimestamp = player.installTime;
     statEvent.clientTimestamp = Engine::Clock::UtcNow();
-    statEvent.currentLevel = Profile::levels ? Profile::levels->CurrentLevel() : 0;
+    statEvent.currentLevel = player.currentLevel;
+    statEvent.installAppVersion = player.installAppVersion;
     statEvent.adid = PlatformUtils::GetAdsId();
-    statEvent.isDebug = IsDebug();
+    statEvent.sessionId = player.sessionId;
+    statEvent.isDebug = player.isDebug;
     statEvent.eventName = statEvent.GetName();
 }
 

@@ -14,8 +14,10 @@
 #include <string_view>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Delegate.h"
 #include "libs/core/Bus.h"
 #include "scripts/scheme/StatsSchemeData.h"
+#include "scripts/stats/StatPlayer.h"
 #include "scripts/stats/VardixStatEvent.h"
 
 namespace Game {
@@ -24,6 +26,7 @@ class VardixStats {
 public:
     template <typename T>
     using Handler = VardixGames::Core::Bus<VardixStatEvent>::Handler<T>;
+    using PlayerSource = Engine::Delegate<StatPlayer()>;
 
     static constexpr const char* AppName = "mirolan";
     static constexpr const char* SchemePath = "Configs/statScheme";
@@ -63,9 +66,13 @@ public:
         onStats.Remove(handler);
     }
 
+    // Where the common fields about the player come from; the profile sets it as it makes its
+    // modules. Without a source they keep their defaults.
+    static void SetPlayerSource(PlayerSource source);
+
     // debugUrl in debug mode with StatDebugServer set, else url; empty without a record.
     static std::string GetUrl();
-    // The profile's debug setting.
+    // The player's debug setting.
     static bool IsDebug();
     // Whether the scheme lists the field among the common ones; false without a scheme.
     static bool IsCommonField(std::string_view name);
