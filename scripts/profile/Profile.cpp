@@ -108,6 +108,8 @@ void Profile::LoadLocal() {
     wheel->LoadLocal();
     events->LoadLocal();
     marathon->LoadLocal();
+    Scheme::SchemeContext::SetStarsSource(
+        [](std::int32_t level) { return levels->data ? levels->GetLevelStars(level) : 0; });
     stats->Init();
 }
 

@@ -50,6 +50,9 @@ void ProfileSettings::ChangeLanguage(const std::string& languageCode) {
     data->language = languageCode;
     SetDirty();
     Cfg::Init(false);
+    if (reloadLevels.IsAlive()) {
+        reloadLevels();
+    }
     VardixGames::Lang::Lang::LoadLanguage(languageCode);
 }
 

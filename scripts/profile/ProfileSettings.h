@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Delegate.h"
 #include "libs/core/Signal.h"
 #include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileSettingsData.h"
@@ -16,6 +17,8 @@ namespace Game {
 class ProfileSettings : public ProfileModule<Scheme::ProfileSettingsData> {
 public:
     static inline const std::vector<std::string> availableLangs{"en", "ru"};
+    // Loads the level content of the new language; level play installs it.
+    static inline Engine::Action reloadLevels;
 
     std::string GetModuleName() const override { return "settings"; }
 
@@ -26,8 +29,8 @@ public:
 
     // The stored language, settled first (and saved) when it is not one of availableLangs.
     std::string GetLanguage();
-    // Stores a supported code, saves it, reloads the configuration and loads its texts; an
-    // unsupported one is refused with an error line.
+    // Stores a supported code, saves it, reloads the configuration and the levels and loads its
+    // texts; an unsupported one is refused with an error line.
     void ChangeLanguage(const std::string& languageCode);
     // "eng" or "rus"; std::invalid_argument "Language not supported" otherwise.
     std::string GetServerLanguage();

@@ -6,6 +6,7 @@ namespace {
 struct Sources {
     SchemeContext::LanguageSource language;
     SchemeContext::FlagSource flags;
+    SchemeContext::StarsSource stars;
 };
 Sources& Current() {
     static Sources sources;
@@ -23,12 +24,21 @@ bool SchemeContext::IsFlagSet(std::string_view flag) {
     return source.IsAlive() && source(flag);
 }
 
+std::int32_t SchemeContext::LevelStars(std::int32_t level) {
+    const StarsSource& source = Current().stars;
+    return source.IsAlive() ? source(level) : 0;
+}
+
 void SchemeContext::SetLanguageSource(LanguageSource source) {
     Current().language = std::move(source);
 }
 
 void SchemeContext::SetFlagSource(FlagSource source) {
     Current().flags = std::move(source);
+}
+
+void SchemeContext::SetStarsSource(StarsSource source) {
+    Current().stars = std::move(source);
 }
 
 void SchemeContext::Reset() {

@@ -1,0 +1,87 @@
+#pragma once
+// The level content of the player's language: the chapter files, extended by repeated template
+// chapters up to level 5000, the single custom levels and the pool of reuse levels beyond the
+// chapters; which level a number means and which chapter holds it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "libs/core/Singleton.h"
+#include "scripts/scheme/ChapterData.h"
+#include "scripts/scheme/LevelData.h"
+
+namespace Game {
+
+class LevelsManager : public Core::Singleton<LevelsManager> {
+public:
+    static constexpr std::int32_t FirstReuseChapterId = 11;
+    static constexpr std::int32_t ReuseChaptersAmount = 6;
+    static constexpr std::int32_t FirstReuseChaptersLevel = 3000;
+    static constexpr std::int32_t SecondReuseChaptersLevel = 5000;
+
+    // Points the configuration's level replacements and the language change at this manager.
+    LevelsManager();
+
+    // When set and the language is "en", the chapters load from "Levels/<SubfolderEn>/".
+    std::string SubfolderEn;
+
+    // Loads the chapters of the profile language, then puts the configuration's replacements in.
+    void Initialize();
+    void LoadChapters();
+    void InitReuseLevels(std::int32_t firstTemplateId, std::int32_t templatesAmount);
+    void ExpandChapters(std::int32_t firstTemplateId, std::int32_t templatesAmount);
+
+    // The level to play under the number (a copy above the chapters), or none.
+    std::optional<Scheme::LevelData> GetLevel(std::int32_t levelNumber);
+    // The chapter holding a level of that number, else the virtual extra chapter.
+    const Scheme::ChapterData& GetChapter(const Scheme::LevelData& levelData);
+    // The chapter of the profile's current level, else the virtual extra chapter.
+    const Scheme::ChapterData& GetCurrentChapter();
+    const Scheme::ChapterData& GetPreviousChapter();
+    // The last chapter's copy numbered one above it, made once per load; an empty chapter 1 when
+    // there are no chapters.
+    const Scheme::ChapterData& GetVirtualExtraChapter();
+    float GetChapterProgress(const Scheme::ChapterData& chapter) const;
+    bool IsChapterAvailable(const Scheme::ChapterData& chapter) const;
+
+    // A new list of the manager's own chapters, in order.
+    std::vector<const Scheme::ChapterData*> Chapters() const;
+    // The chapters for changing levels in place (replacements, the editor's save).
+    std::vector<Scheme::ChapterData>& EditableChapters();
+    std::vector<Scheme::LevelData> CustomLevels() const { return customLevels_; }
+    // The current level lies beyond the last level of the last chapter.
+    bool IsItEndlessChaptersState() const;
+
+private:
+    // The one level number a custom level may stand in for, while it is the current level.
+    static constexpr std::int32_t CustomLevelNumber = 22;
+
+    struct Position {
+        std::size_t chapter = 0;
+        std::size_t level = 0;
+    };
+
+    // The numbers of the chapters' levels to their first place; rebuilt after any change.
+    const std::unordered_map<std::int32_t, Position>& Index();
+    const Scheme::LevelData* FindCustomLevel(std::int32_t levelNumber) const;
+    // The number of the last level of the last chapter with levels; 0 without any.
+    std::int32_t LastLevelNumber() const;
+    // The language's folder of chapter files.
+    std::string ChaptersFolder(const std::string& language) const;
+    // The template chapters that exist and have levels; logs what is missing.
+    std::vector<std::size_t> TemplatePositions(std::int32_t firstTemplateId,
+                                               std::int32_t templatesAmount) const;
+
+    std::vector<Scheme::ChapterData> chapters_;
+    std::vector<Scheme::LevelData> customLevels_;
+    std::vector<std::size_t> reuseChapters_;
+    std::vector<Scheme::LevelData> reuseLevels_;
+    std::optional<Scheme::ChapterData> virtualExtraChapter_;
+    std::unordered_map<std::int32_t, Position> index_;
+    bool indexStale_ = true;
+};
+
+}  // namespace Game

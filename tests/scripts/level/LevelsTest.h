@@ -1,0 +1,146 @@
+#pragma once
+// A fresh game for each level test: its own assets folder for fixture chapters (with the shipped
+// configuration copied in when a test loads it), its own store, a virtual clock and a loaded
+// profile in English.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/app/Clock.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/app/VirtualClock.h"
+#include "engine/res/Resources.h"
+#include "engine/storage/KeyValueStore.h"
+#include "libs/calendar/Calendar.h"
+#include "libs/calendar/CalendarData.h"
+#include "libs/core/DelayedCall.h"
+#include "libs/core/Singleton.h"
+#include "libs/core/Stats.h"
+#include "libs/core/Ticker.h"
+#include "libs/lang/Lang.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfileSettings.h"
+#include "scripts/scheme/PiggyBankData.h"
+#include "scripts/scheme/ProfileData.h"
+#include "scripts/scheme/SchemeContext.h"
+#include "scripts/stats/VardixStats.h"
+
+namespace Game {
+
+class LevelsTest : public ::testing::Test {
+protected:
+    LevelsTest() {
+        ResetGame();
+        Engine::Clock::SetSource(&clock);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name) {
+            c = (c == '/') ? '_' : c;
+        }
+        root =
+            std::filesystem::path(::testing::TempDir()) / ("levels-" + std::to_string(getpid()) + "-" + name);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "assets");
+        Engine::Resources::SetAssetsRoot(root / "assets");
+        EXPECT_TRUE(Engine::KeyValueStore::Open(root / "prefs.db"));
+
+        Scheme::ProfileData& profile = Cfg::profile.emplace();
+        profile.startCoins = 100;
+        profile.livesLimit = 5;
+        profile.lifeRecoverySeconds = 1800;
+        profile.ratingScoreStep = 10;
+        Cfg::piggyBank.emplace();
+        Cfg::calendar.emplace();
+        Engine::SystemInfo::Facts facts = Engine::SystemInfo::Current();
+        facts.languageCode = "en";
+        Engine::SystemInfo::Set(facts);
+        Profile::LoadSettings();
+        Profile::LoadLocal();
+    }
+
+    ~LevelsTest() override {
+        Engine::KeyValueStore::Close();
+        ResetGame();
+        std::filesystem::remove_all(root);
+    }
+
+    // A level record: its number, the words that tell fixtures apart and one card.
+    static std::string LevelJson(std::int32_t level, const std::string& word) {
+        return R"({"level":)" + std::to_string(level) + R"(,"words":[")" + word +
+               R"("],"cards":[{"x":0,"y":0,"z":0,"letter":"A","special":""}]})";
+    }
+
+    // A chapter file under Levels/<folder>/ whose levels carry the word "<id>.<i>" (i from 0).
+    void WriteChapter(const std::string& folder, std::int32_t chapterId,
+                      const std::vector<std::int32_t>& levels, bool wordScenarioAssistance = false) {
+        std::string json = R"({"chapterId":)" + std::to_string(chapterId) + R"(,"wordScenarioAssistance":)" +
+                           (wordScenarioAssistance ? "true" : "false") + R"(,"levels":[)";
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            json +=
+                (i ? "," : "") + LevelJson(levels[i], std::to_string(chapterId) + "." + std::to_string(i));
+        }
+        WriteAsset("Levels/" + folder + "/chapter_" + std::to_string(chapterId) + ".json", json + "]}");
+    }
+
+    // `count` chapters numbered from 1 with `perChapter` levels each, numbered on from 1.
+    void WriteChapters(const std::string& folder, std::int32_t count, std::int32_t perChapter) {
+        for (std::int32_t chapter = 1; chapter <= count; ++chapter) {
+            std::vector<std::int32_t> levels;
+            for (std::int32_t i = 1; i <= perChapter; ++i) {
+                levels.push_back((chapter - 1) * perChapter + i);
+            }
+            WriteChapter(folder, chapter, levels);
+        }
+    }
+
+    void WriteAsset(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root / "assets" / path).parent_path());
+        std::ofstream(root / "assets" / path, std::ios::trunc) << text;
+    }
+
+    // The shipped configuration and texts, for tests that run Cfg::Init or a language change.
+    void CopyShippedConfiguration() {
+        const char* shipped = std::getenv("WC_ASSETS");
+        const std::filesystem::path from = shipped ? shipped : "assets";
+        for (const char* folder : {"Configs", "Lang"}) {
+            std::filesystem::copy(from / folder, root / "assets" / folder,
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+
+    static void SetCurrentLevel(std::int32_t level) { Profile::levels->data->currentLevel = level; }
+
+    Engine::VirtualClock clock;
+    std::filesystem::path root;
+
+private:
+    static void ResetGame() {
+        VardixGames::Core::DelayedCall::Reset();
+        VardixGames::Core::Stats::Reset();
+        VardixGames::Core::Ticker::Reset();
+        Core::Singletons::ResetAll();
+        QuorvelUI::Calendar::Calendar::Reset();
+        VardixGames::Lang::Lang::Reset();
+        VardixStats::onStats.RemoveAll();
+        Cfg::Reset();
+        Scheme::SchemeContext::Reset();
+        ProfileItems::isLevelPlaying = {};
+        ProfileSettings::reloadLevels = {};
+        Profile::Unload();
+        Engine::Resources::Reset();
+        Engine::SystemInfo::Reset();
+        Engine::Clock::SetSource(nullptr);
+    }
+};
+
+}  // namespace Game
