@@ -4,6 +4,7 @@
 #   tools/dev.sh test                   install, build (plain and sanitized), run every test, check format
 #   tools/dev.sh bench                  build optimised and run every benchmark
 #   tools/dev.sh format                 rewrite sources with the repo's .clang-format
+#   tools/dev.sh server [port [country]] build and start the development server on 127.0.0.1
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -77,8 +78,14 @@ case "$command" in
     format)
         sources | xargs -r clang-format -i
         ;;
+    server)
+        install_packages
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWC_BENCH=OFF > /dev/null
+        cmake --build build/release -j "$jobs" --target wc_devserver
+        exec build/release/tools/devserver/wc_devserver --port "${1:-8787}" --country "${2:-ru}" --assets assets --out build/devserver
+        ;;
     *)
-        sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
         exit 2
         ;;
 esac

@@ -1,5 +1,6 @@
 #include "scripts/stats/VardixStats.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/app/Clock.h"

@@ -38,6 +38,7 @@
 #include "scripts/stats/StatSendRequest.h"
 #include "scripts/stats/UseHintStatEvent.h"
 #include "scripts/stats/VardixStats.h"
+#include "scripts/stats/WarningReceiver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/http/HttpTestServer.h"
 
@@ -491,6 +492,17 @@ TEST_F(StatsPipelineTest, TheWarningShowsTheEventsOwnFieldsAndOnRequestTheCommon
             "/client_timestamp:11/14/2023 22:13:21/current_level:5/install_app_version:1.0.0/adid:notset"
             "/session_id:3/is_debug:True/level_type:/emitter_type:/progress:0/level_name:5/hint_type:hammer");
     AwaitPosts();
+}
+
+TEST_F(StatsPipelineTest, WithoutASchemeTheWarningShowsEveryField) {
+    Game::WarningReceiver warning("use_hint");
+    warning.Add("app_name", "mirolan");
+    warning.Add("is_debug", true);
+    warning.Add("level_name", "5");
+    TestSupport::LogCapture log;
+    warning.Log();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "use_hint/app_name:mirolan/is_debug:True/level_name:5");
 }
 
 TEST_F(StatsPipelineTest, PastTheOutboxCapTheOldestAreDroppedWithOneLogLine) {

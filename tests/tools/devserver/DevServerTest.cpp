@@ -1,0 +1,165 @@
+#include "tools/devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Host.h"
+#include "engine/net/HttpClient.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/profile/Profile.h"
+#include "scripts/scheme/StatsConfigData.h"
+#include "scripts/stats/LevelOpenStatEvent.h"
+#include "scripts/stats/VardixStats.h"
+#include "tools/devserver/EventLog.h"
+#include "tools/devserver/RemoteConfigFile.h"
+
+namespace {
+
+using Game::VardixStats;
+
+// The development server on a free loopback port, with its event file in a folder of its own,
+// and the game's statistics pipeline pointed at it.
+class DevServerTest : public ::testing::Test {
+protected:
+    DevServerTest() {
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        folder = std::filesystem::path(dataHome ? dataHome : std::filesystem::temp_directory_path()) /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        log = std::make_unique<DevTools::EventLog>(folder / "events.jsonl", echo);
+        server = std::make_unique<DevTools::DevServer>(*log, "kz");
+        port = server->Bind(0);
+        thread = std::thread([this] { server->Listen(); });
+
+        Engine::Host::Reset();
+        Engine::Scene::Reset();
+        EXPECT_TRUE(Engine::KeyValueStore::Open(folder / "store.db"));
+        Game::Profile::Unload();
+        Scheme::StatsConfigData& stats = Game::Cfg::stats.emplace();
+        stats.url = Base();
+    }
+
+    ~DevServerTest() override {
+        VardixStats::Reset();
+        Engine::Routines::Reset();
+        Engine::HttpClient::Shutdown();
+        Game::Cfg::Reset();
+        Engine::KeyValueStore::Close();
+        Engine::Scene::Reset();
+        Engine::Host::Reset();
+        server->Stop();
+        thread.join();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    // Sends the request and waits for its answer, frame by frame.
+    Engine::HttpResponse Exchange(Engine::HttpRequest request) {
+        Engine::HttpResponse answer;
+        bool done = false;
+        Engine::HttpClient::Send(std::move(request), [&](const Engine::HttpResponse& r) {
+            answer = r;
+            done = true;
+        });
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done && std::chrono::steady_clock::now() < giveUp) {
+            Engine::HttpClient::Wait(10);
+            Engine::HttpClient::Pump();
+        }
+        return answer;
+    }
+
+    void AwaitPosts() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            Engine::HttpClient::Wait(10);
+            Engine::Host::RunFrame();
+        } while (Engine::HttpClient::InFlight() > 0 && std::chrono::steady_clock::now() < giveUp);
+        Engine::Host::RunFrame();
+    }
+
+    std::vector<nlohmann::json> Lines() const {
+        std::ifstream in(folder / "events.jsonl");
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    static void SendOpen(const std::string& levelName) {
+        Game::LevelOpenStatEvent e;
+        e.levelName = levelName;
+        VardixStats::Send(e);
+    }
+
+    std::filesystem::path folder;
+    std::ostringstream echo;
+    std::unique_ptr<DevTools::EventLog> log;
+    std::unique_ptr<DevTools::DevServer> server;
+    std::thread thread;
+    int port = -1;
+};
+
+TEST_F(DevServerTest, EventsFromThePipelineArriveAsOneLineEach) {
+    VardixStats::Init();
+    SendOpen("1");
+    AwaitPosts();
+    Game::Cfg::stats->batch = true;
+    SendOpen("2");
+    SendOpen("3");
+    VardixStats::SendBatch();
+    AwaitPosts();
+
+    const std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i]["event_name"], "level_open");
+        EXPECT_EQ(lines[i]["level_name"], std::to_string(i + 1));
+    }
+    EXPECT_TRUE(VardixStats::BatchList().empty());
+    EXPECT_NE(echo.str().find(R"("level_name":"3")"), std::string::npos);
+}
+
+TEST_F(DevServerTest, TheCountryComesInTheGameServersEnvelopeAndOtherPathsAreUnknown) {
+    Engine::HttpResponse country = Exchange(Engine::HttpRequest::Get(Base() + "/geo/country"));
+    EXPECT_EQ(country.statusCode, 200);
+    EXPECT_EQ(country.body, R"({"data":{"country":"kz"},"status":200})");
+
+    for (const Engine::HttpRequest& request :
+         {Engine::HttpRequest::Get(Base() + "/event"), Engine::HttpRequest::Get(Base() + "/billing"),
+          Engine::HttpRequest::PostJson(Base() + "/other", "{}")}) {
+        EXPECT_EQ(Exchange(request).statusCode, 404) << request.url;
+    }
+    EXPECT_EQ(Exchange(Engine::HttpRequest::PostJson(Base() + "/batch", R"({"data":5})")).statusCode, 400);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(DevServerTest, TheRemoteConfigSwitchesStatisticsOnAboveTheShippedVersion) {
+    const std::filesystem::path shipped =
+        std::filesystem::path(std::getenv("WC_ASSETS")) / "Configs" / "stats.json";
+    const nlohmann::json original = nlohmann::json::parse(std::ifstream(shipped));
+    DevTools::RemoteConfigFile::Write(folder / "remote.json", shipped, Base());
+
+    const nlohmann::json values = nlohmann::json::parse(std::ifstream(folder / "remote.json"));
+    const nlohmann::json& stats = values.at("stats");
+    EXPECT_EQ(stats["enabled"], true);
+    EXPECT_EQ(stats["url"], Base());
+    EXPECT_EQ(stats["version"], original["version"].get<int>() + 1);
+    EXPECT_EQ(stats["batch"], original["batch"]);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The game's server for development, on 127.0.0.1 only: the statistics endpoints "/event" and
+// "/batch", whose events go to the event log, and "geo/country", which answers a fixed country.
+// Every other request gets 404.
+
+#include <memory>
+#include <string>
+
+namespace httplib {
+class Server;
+}  // namespace httplib
+
+namespace DevTools {
+
+class EventLog;
+
+class DevServer {
+public:
+    DevServer(EventLog& events, std::string country);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds to the port on 127.0.0.1 (0: a free one); the bound port, or -1.
+    int Bind(int port);
+    // Serves until Stop; call after Bind.
+    void Listen();
+    void Stop();
+
+private:
+    void AddRoutes();
+
+    EventLog& events_;
+    std::string country_;
+    std::unique_ptr<httplib::Server> server_;
+};
+
+}  // namespace DevTools
