@@ -133,7 +133,8 @@ bool IsAllowedUrl(std::string_view url) {
         return host.starts_with("[::1]");
     }
     host = host.substr(0, host.find(':'));
-    return host == "localhost" || host.starts_with("127.");
+    return host == "localhost" ||
+           (host.starts_with("127.") && host.find_first_not_of("0123456789.") == host.npos);
 }
 
 }  // namespace

@@ -433,7 +433,7 @@ TEST_F(StatsPipelineTest, EventsLeftAtAQuitAreSentByTheNextStart) {
 }
 
 TEST_F(StatsPipelineTest, AnAddressThatIsNeitherHttpsNorLoopbackGetsNothing) {
-    for (const char* url : {"", "http://stats.example.org"}) {
+    for (const char* url : {"", "http://stats.example.org", "http://127.example.org"}) {
         TestSupport::LogCapture log;
         Config().url = url;
         VardixStats::Init();
