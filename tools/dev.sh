@@ -62,7 +62,8 @@ case "$command" in
     test)
         install_packages
         check_format
-        build build/debug RelWithDebInfo -DWC_WERROR=ON -DWC_BENCH=OFF
+        # The plain build is the optimisation players get (with debug symbols for backtraces).
+        build build/debug Release -DCMAKE_CXX_FLAGS=-g -DWC_WERROR=ON -DWC_BENCH=OFF
         run_tests build/debug
         build build/asan Debug -DWC_WERROR=ON -DWC_SANITIZE=ON -DWC_BENCH=OFF
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan
