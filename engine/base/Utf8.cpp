@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-constexpr char32_t Replacement = 0xFFFD;
-
 char32_t Utf8::DecodeNext(std::string_view text, std::size_t& i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char lead = byte(i);

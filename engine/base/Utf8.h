@@ -11,6 +11,9 @@ namespace Engine {
 
 class Utf8 {
 public:
+    // What malformed bytes and lone surrogates become.
+    static constexpr char32_t Replacement = 0xFFFD;
+
     // Malformed bytes decode to U+FFFD.
     static std::u32string Decode(std::string_view text);
     // The code point at byte `i`, advancing `i` past it (one byte for a malformed sequence).

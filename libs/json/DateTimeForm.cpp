@@ -66,7 +66,7 @@ Engine::DateTime StringForm<Engine::DateTime>::Parse(std::string_view text) {
     if (std::optional<Engine::DateTime> value = Engine::DateTime::TryParseIso(text)) {
         return *value;
     }
-    throw JsonError("invalid datetime format. value:" + std::string(text));
+    throw JsonError("invalid datetime format", "invalid datetime format. value:" + std::string(text));
 }
 
 }  // namespace VardixGames::Json

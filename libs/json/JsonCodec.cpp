@@ -25,7 +25,8 @@ void ThrowRange(std::string_view type, JsonValue value) {
             number.assign(buffer, result.ptr);
         }
     }
-    throw JsonError(number + " is out of range for " + std::string(type));
+    throw JsonError("out of range for " + std::string(type),
+                    number + " is out of range for " + std::string(type));
 }
 
 namespace {
@@ -102,13 +103,14 @@ char16_t ReadChar(JsonValue value) {
     if (text.empty()) {
         throw JsonError("expected a one-character string, got an empty string");
     }
-    // The first code point's first UTF-16 unit.
+    // The first character; one outside the basic plane would need two units, and half of it is no
+    // character that could be written back.
     std::size_t end = 0;
     char32_t code = Engine::Utf8::DecodeNext(text, end);
-    if (code < 0x10000) {
-        return static_cast<char16_t>(code);
+    if (code >= 0x10000) {
+        throw JsonError("expected a character of one UTF-16 unit, got one outside the basic plane");
     }
-    return static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+    return static_cast<char16_t>(code);
 }
 
 std::int32_t ParseIntKey(std::string_view key) {
@@ -117,7 +119,7 @@ std::int32_t ParseIntKey(std::string_view key) {
     const char* end = key.data() + key.size();
     auto result = std::from_chars(begin, end, number);
     if (key.empty() || result.ec != std::errc() || result.ptr != end) {
-        throw JsonError("map key \"" + std::string(key) + "\" is not an int32");
+        throw JsonError("map key is not an int32", "map key \"" + std::string(key) + "\" is not an int32");
     }
     return number;
 }

@@ -2,8 +2,10 @@
 // How each member type travels in JSON: Codec<T>::Write appends the value's compact text,
 // Codec<T>::Read fills a value from a parsed one and throws JsonError on a value of the wrong kind.
 // Numbers are strict: no true for an int, no fraction for an int, 32-bit values range-checked.
-// Lists, maps and nested records are nullable only through std::optional; a null element inside a
-// collection is an error. Types with a text form of their own plug in through StringForm<T>.
+// Strings, lists, maps and nested records may be null in the text. Held in std::optional, null is
+// none; held as the plain type, null reads as absent: a member keeps its default, an element of a
+// collection is the type's empty value. Null for a number, boolean, character or enumeration is an
+// error. Types with a text form of their own plug in through StringForm<T>.
 
 #include <cmath>
 #include <concepts>
@@ -104,6 +106,9 @@ template <>
 struct Codec<std::string> {
     static void Write(JsonWriter& writer, const std::string& value) { writer.String(value); }
     static void Read(JsonValue value, std::string& out) {
+        if (value.IsNull()) {
+            return;
+        }
         if (value.Kind() != JsonKind::String) {
             Detail::ThrowKind("a string", value);
         }
@@ -111,7 +116,8 @@ struct Codec<std::string> {
     }
 };
 
-// One UTF-16 unit (the original's char): a one-character string; reading takes its first unit.
+// One UTF-16 unit (the original's char): a one-character string; reading takes its first character,
+// which must fit one unit.
 template <>
 struct Codec<char16_t> {
     static void Write(JsonWriter& writer, char16_t value) { writer.Char(value); }
@@ -145,7 +151,7 @@ struct Codec<T> {
         } catch (const JsonError&) {
             throw;
         } catch (const std::exception& error) {
-            throw JsonError(error.what());
+            throw JsonError("a string not in the member's text form", error.what());
         }
     }
 };
@@ -185,6 +191,9 @@ struct Codec<std::vector<T>> {
         writer.Raw(']');
     }
     static void Read(JsonValue value, std::vector<T>& out) {
+        if (value.IsNull()) {
+            return;
+        }
         if (value.Kind() != JsonKind::Array) {
             Detail::ThrowKind("an array", value);
         }
@@ -193,9 +202,6 @@ struct Codec<std::vector<T>> {
         std::size_t index = 0;
         value.ForEachElement([&](JsonValue element) {
             try {
-                if (element.IsNull()) {
-                    throw JsonError("null element in a list");
-                }
                 T read{};
                 Codec<T>::Read(element, read);
                 out.push_back(std::move(read));
@@ -231,22 +237,25 @@ requires(std::same_as<K, std::string> ||
         writer.Raw('}');
     }
     static void Read(JsonValue value, Engine::OrderedMap<K, V>& out) {
+        if (value.IsNull()) {
+            return;
+        }
         if (value.Kind() != JsonKind::Object) {
             Detail::ThrowKind("an object", value);
         }
         out.clear();
         value.ForEachMember([&](std::string_view key, JsonValue element) {
+            // A key that is no number is not put into the error's path: it is input, not a place.
+            K mapKey;
+            if constexpr (std::same_as<K, std::string>) {
+                mapKey = std::string(key);
+            } else {
+                mapKey = Detail::ParseIntKey(key);
+            }
             try {
-                if (element.IsNull()) {
-                    throw JsonError("null value in a map");
-                }
                 V read{};
                 Codec<V>::Read(element, read);
-                if constexpr (std::same_as<K, std::string>) {
-                    out.set(std::string(key), std::move(read));
-                } else {
-                    out.set(Detail::ParseIntKey(key), std::move(read));
-                }
+                out.set(std::move(mapKey), std::move(read));
             } catch (JsonError& error) {
                 error.AddKey(key);
                 throw;
@@ -272,6 +281,9 @@ struct Codec<T> {
     }
 
     static void Read(JsonValue value, T& record) {
+        if (value.IsNull()) {
+            return;
+        }
         if (value.Kind() != JsonKind::Object) {
             Detail::ThrowKind("an object", value);
         }

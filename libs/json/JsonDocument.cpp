@@ -48,10 +48,13 @@ public:
     bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        return Fail(std::string("invalid JSON: ") + error.what());
+        return Fail("invalid JSON", std::string("invalid JSON: ") + error.what());
     }
 
-    const std::string& Failure() const { return failure_; }
+    // The failure as an error; a parse that stopped without one is plain invalid JSON.
+    JsonError Failure() const {
+        return kind_.empty() ? JsonError("invalid JSON") : JsonError(kind_, reason_);
+    }
 
 private:
     bool Push(JsonKind kind) {
@@ -93,16 +96,19 @@ private:
         open_.pop_back();
         return true;
     }
-    bool Fail(std::string reason) {
-        if (failure_.empty()) {
-            failure_ = std::move(reason);
+    // The kind never quotes the input; the reason may.
+    bool Fail(std::string kind, std::string reason = {}) {
+        if (kind_.empty()) {
+            kind_ = std::move(kind);
+            reason_ = std::move(reason);
         }
         return false;
     }
 
     JsonDocument& document_;
     std::vector<std::uint32_t> open_;
-    std::string failure_;
+    std::string kind_;
+    std::string reason_;
 };
 
 JsonDocument JsonDocument::Parse(std::string_view text) {
@@ -113,7 +119,7 @@ JsonDocument JsonDocument::Parse(std::string_view text) {
     bool parsed = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder,
                                             nlohmann::json::input_format_t::json, true);
     if (!parsed || document.tokens_.empty()) {
-        throw JsonError(builder.Failure().empty() ? "invalid JSON" : builder.Failure());
+        throw builder.Failure();
     }
     return document;
 }

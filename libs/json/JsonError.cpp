@@ -2,7 +2,8 @@
 
 namespace VardixGames::Json {
 
-JsonError::JsonError(std::string reason) : std::runtime_error(""), reason_(std::move(reason)) {
+JsonError::JsonError(std::string kind, std::string reason)
+    : std::runtime_error(""), kind_(std::move(kind)), reason_(reason.empty() ? kind_ : std::move(reason)) {
     Rebuild();
 }
 
@@ -35,20 +36,29 @@ void JsonError::SetRoot(std::string_view type) {
     Rebuild();
 }
 
+std::string JsonError::Detailed() const {
+    return Message(reason_);
+}
+
 void JsonError::Rebuild() {
     // Segments were added innermost first.
     path_.clear();
     for (auto segment = segments_.rbegin(); segment != segments_.rend(); ++segment) {
         path_.append(*segment);
     }
-    message_.assign("JSON error");
+    message_ = Message(kind_);
+}
+
+std::string JsonError::Message(const std::string& cause) const {
+    std::string message("JSON error");
     if (!member_.empty()) {
-        message_.append(" in ").append(member_);
+        message.append(" in ").append(member_);
     }
     if (!path_.empty()) {
-        message_.append(" (at ").append(path_).append(")");
+        message.append(" (at ").append(path_).append(")");
     }
-    message_.append(": ").append(reason_);
+    message.append(": ").append(cause);
+    return message;
 }
 
 }  // namespace VardixGames::Json

@@ -13,6 +13,7 @@ namespace VardixGames::Json {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 void AppendUnicodeEscape(std::string& out, unsigned code) {
     out += "\\u";
@@ -132,6 +133,20 @@ void JsonWriter::String(std::string_view utf8) {
     const char* end = utf8.data() + utf8.size();
     for (const char* p = run; p != end; ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x80) {
+            // Whole sequences stay in the run; a broken one becomes the replacement character.
+            std::size_t at = static_cast<std::size_t>(p - utf8.data());
+            std::size_t next = at;
+            bool replaced = Engine::Utf8::DecodeNext(utf8, next) == Engine::Utf8::Replacement &&
+                            utf8.substr(at, next - at) != kReplacementUtf8;
+            if (replaced) {
+                out_.append(run, p);
+                out_ += kReplacementUtf8;
+                run = utf8.data() + next;
+            }
+            p = utf8.data() + next - 1;
+            continue;
+        }
         if (!kEscaped[c]) {
             continue;
         }
@@ -172,12 +187,7 @@ void JsonWriter::QuotedInteger(std::int64_t value) {
 }
 
 void JsonWriter::Char(char16_t unit) {
-    if (unit >= 0xD800 && unit <= 0xDFFF) {
-        out_ += '"';
-        AppendUnicodeEscape(out_, unit);
-        out_ += '"';
-        return;
-    }
+    // A lone surrogate encodes as the replacement character.
     String(Engine::Utf8::Encode(static_cast<char32_t>(unit)));
 }
 

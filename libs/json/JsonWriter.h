@@ -2,7 +2,8 @@
 // The compact JSON writer: appends tokens to one string with no whitespace. Numbers take their
 // shortest round-trip digits (a float32 1.15 is "1.15", 10.0 is "10", 1e5 is "100000", 1e21 is
 // "1e+21"); strings escape only the quote, the backslash and control characters and keep every
-// other UTF-8 byte as it is.
+// other character's UTF-8 bytes as they are. The text written is always valid UTF-8 that the
+// reader takes back: each broken UTF-8 sequence and each lone surrogate is written as U+FFFD.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@ public:
     void String(std::string_view utf8);
     // An integer as a JSON string: the member name of an int-keyed map.
     void QuotedInteger(std::int64_t value);
-    // One UTF-16 unit as a one-character string; a lone surrogate is written as its \u escape.
+    // One UTF-16 unit as a one-character string.
     void Char(char16_t unit);
     // Text that is already JSON: pre-encoded keys with their punctuation, brackets.
     void Raw(std::string_view json) { out_ += json; }

@@ -1,32 +1,20 @@
 #include "scripts/scheme/CardData.h"
 
-#include <charconv>
-
 #include "engine/base/Log.h"
+#include "libs/core/StringUtils.h"
 #include "scripts/scheme/SchemeContext.h"
 
 namespace Scheme {
 
 namespace {
 
-// The number after the first "-", strict decimal int32 (an optional sign, then digits).
+// The second piece of the code split at "-", read by the framework's int parse.
 std::optional<std::int32_t> NumberAfterDash(const std::string& code) {
-    std::size_t dash = code.find('-');
-    if (dash == std::string::npos) {
+    std::vector<std::string> pieces = VardixGames::Core::StringUtils::Split(code, "-");
+    if (pieces.size() < 2) {
         return std::nullopt;
     }
-    std::size_t end = code.find('-', dash + 1);
-    std::string_view piece =
-        std::string_view(code).substr(dash + 1, end == std::string::npos ? end : end - dash - 1);
-    if (!piece.empty() && piece.front() == '+') {
-        piece.remove_prefix(1);
-    }
-    std::int32_t number = 0;
-    auto result = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-    if (piece.empty() || result.ec != std::errc() || result.ptr != piece.data() + piece.size()) {
-        return std::nullopt;
-    }
-    return number;
+    return VardixGames::Core::StringUtils::TryParseInt32(pieces[1]);
 }
 
 }  // namespace

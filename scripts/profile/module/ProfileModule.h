@@ -38,7 +38,7 @@ public:
         try {
             data = VardixGames::Json::JsonUtils::LoadPref<T>(name);
         } catch (const VardixGames::Json::JsonError& error) {
-            ProfileQuarantine::KeepAside(name, error.what());
+            ProfileQuarantine::KeepAside(name, error);
             data.reset();
         }
         if (!data) {

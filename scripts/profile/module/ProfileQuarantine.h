@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "libs/json/JsonError.h"
+
 namespace Game {
 
 class ProfileQuarantine {
@@ -14,8 +16,9 @@ public:
     // "<module>.unreadable.<UTC time in ISO form>"; a second copy of the same moment adds ".2".
     static std::string KeyFor(std::string_view moduleName);
 
-    // Copies the text stored under the module's key aside and writes it to disk at once.
-    static void KeepAside(std::string_view moduleName, std::string_view reason);
+    // Copies the text stored under the module's key aside and writes it to disk at once. The log
+    // line names where the text went, the member path and the kind of error; never the text.
+    static void KeepAside(std::string_view moduleName, const VardixGames::Json::JsonError& error);
 };
 
 }  // namespace Game

@@ -48,6 +48,29 @@ struct Sample : Base {
                        inner, chars, weights, version)
 };
 
+// The plain (not optional) forms of the types that may be null in the text.
+struct Shelf {
+    std::string title = "untitled";
+    Inner inner{5};
+    std::vector<std::string> words;
+    std::vector<Inner> inners;
+    std::vector<std::vector<std::int32_t>> rows;
+    Engine::OrderedMap<std::string, Inner> byName;
+    std::optional<std::vector<std::optional<std::string>>> maybeWords;
+    VARDIX_JSON_RECORD(Shelf, title, inner, words, inners, rows, byName, maybeWords)
+};
+
+// The error that reading the text as a Sample raises; a test failure when it reads.
+JsonError ErrorOf(const std::string& text) {
+    try {
+        JsonUtils::FromJsonString<Sample>(text);
+    } catch (const JsonError& error) {
+        return error;
+    }
+    ADD_FAILURE() << "no error";
+    return JsonError("no error");
+}
+
 Sample Read(const std::string& text) {
     std::optional<Sample> sample = JsonUtils::FromJsonString<Sample>(text);
     EXPECT_TRUE(sample.has_value());
@@ -141,6 +164,32 @@ TEST(JsonCodec, ReadingKeepsDefaultsSkipsUnknownKeysAndTakesTheLastDuplicate) {
     EXPECT_FALSE(sample.levels.has_value());
 }
 
+// Null may stand for a string, a list, a map or a record anywhere, inside collections too: a member
+// keeps its default, an element is the type's empty value, an optional one is none.
+TEST(JsonCodec, NullsReadAsAbsentOrEmpty) {
+    struct Case {
+        const char* text;
+        const char* written;
+    };
+    const Case cases[] = {
+        {R"({"words":["a",null,"b"]})", R"("words":["a","","b"])"},
+        {R"({"inners":[{"amount":1},null]})", R"("inners":[{"amount":1},{"amount":10}])"},
+        {R"({"rows":[[1],null,[]]})", R"("rows":[[1],[],[]])"},
+        {R"({"byName":{"x":null,"y":{"amount":2}}})", R"("byName":{"x":{"amount":10},"y":{"amount":2}})"},
+        {R"({"maybeWords":[null,"a"]})", R"("maybeWords":[null,"a"])"},
+        {R"({"title":null,"inner":null,"words":null,"byName":null})",
+         R"({"title":"untitled","inner":{"amount":5},"words":[],)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::optional<Shelf> shelf;
+        EXPECT_NO_THROW(shelf = JsonUtils::FromJsonString<Shelf>(c.text));
+        ASSERT_TRUE(shelf.has_value());
+        EXPECT_NE(JsonUtils::GetJsonString(*shelf).find(c.written), std::string::npos)
+            << JsonUtils::GetJsonString(*shelf);
+    }
+}
+
 TEST(JsonCodec, LiteralNullGivesNoRecord) {
     EXPECT_FALSE(JsonUtils::FromJsonString<Sample>("null").has_value());
     EXPECT_FALSE(JsonUtils::FromJsonString<Sample>(" null ").has_value());
@@ -167,15 +216,19 @@ TEST(JsonCodec, MalformedInputGivesAClearError) {
         {"{\"letter\":\"\"}",
          "in Sample.letter (at Sample.letter): expected a one-character string, got an empty string"},
         {"{\"letter\":65}", "expected a one-character string"},
+        {"{\"letter\":\"😀\"}",
+         "in Sample.letter (at Sample.letter): expected a character of one UTF-16 unit"},
+        {"{\"letter\":\"\\ud83d\\ude00\"}",
+         "in Sample.letter (at Sample.letter): expected a character of one"},
         {"{\"shade\":\"Dark\"}", "in Sample.shade"},
         {"{\"name\":5}", "expected a string, got an integer"},
         {"{\"prices\":{}}", "expected an array, got an object"},
-        {"{\"prices\":[1,null]}", "(at Sample.prices[1]): null element in a list"},
+        {"{\"prices\":[1,null]}", "(at Sample.prices[1]): expected an integer, got null"},
         {"{\"prices\":[1,2.5]}", "(at Sample.prices[1])"},
         {"{\"inner\":[]}", "expected an object, got an array"},
         {"{\"inner\":{\"amount\":false}}", "in Inner.amount (at Sample.inner.amount)"},
         {"{\"weights\":{\"x\":1}}", "map key \"x\" is not an int32"},
-        {"{\"weights\":{\"2\":null}}", "(at Sample.weights[\"2\"]): null value in a map"},
+        {"{\"weights\":{\"2\":null}}", "(at Sample.weights[\"2\"]): expected an integer, got null"},
         {"{\"IsBig\":3}", "in Sample.IsBig"},
         {"[]", "expected an object, got an array"},
         {"{\"count\":", "invalid JSON"},
@@ -190,12 +243,37 @@ TEST(JsonCodec, MalformedInputGivesAClearError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        try {
-            JsonUtils::FromJsonString<Sample>(c.text);
-            ADD_FAILURE() << "no error";
-        } catch (const JsonError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
+        JsonError error = ErrorOf(c.text);
+        EXPECT_NE(error.Detailed().find(c.message), std::string::npos) << error.Detailed();
+    }
+}
+
+// Stored records hold e-mail addresses and ids, and error texts reach the log: what() names where
+// the error is and its kind, never the input; the reason with the input is kept apart.
+TEST(JsonCodec, ErrorTextsNeverQuoteTheInput) {
+    struct Case {
+        std::string text;
+        std::string kind;
+        std::string path;
+    };
+    const std::string secret = "jane.doe@example.com";
+    const std::vector<Case> cases = {
+        {"{\"name\":\"" + secret + "\",\"count\":\"" + secret, "invalid JSON", ""},
+        {"{\"name\":\"" + secret + "\" \"count\":1}", "invalid JSON", ""},
+        {"{\"name\":\"" + secret + "\",\"count\":" + secret + "}", "invalid JSON", ""},
+        {"{\"count\":79161234567}", "out of range for int32", "Sample.count"},
+        {"{\"weights\":{\"" + secret + "\":1}}", "map key is not an int32", "Sample.weights"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        JsonError error = ErrorOf(c.text);
+        EXPECT_EQ(error.Kind(), c.kind);
+        EXPECT_EQ(error.Path(), c.path);
+        std::string logged = error.what();
+        EXPECT_EQ(logged.find("jane"), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("7916"), std::string::npos) << logged;
+        EXPECT_NE(error.Detailed().find(error.Reason()), std::string::npos);
+        EXPECT_NE(error.Reason(), error.Kind());  // the reason keeps the detail for developers
     }
 }
 
@@ -205,11 +283,62 @@ TEST(JsonCodec, WholeNumbersWrittenAsFloatsStillReadAsIntegers) {
     EXPECT_EQ(Read("{\"count\":-2147483648}").count, -2147483648);
 }
 
-TEST(JsonCodec, CharTakesTheFirstUtf16UnitOfItsString) {
+TEST(JsonCodec, CharTakesTheFirstCharacterOfItsString) {
     EXPECT_EQ(Read("{\"letter\":\"AB\"}").letter, u'A');
     EXPECT_EQ(Read("{\"letter\":\"Ё\"}").letter, u'Ё');
     EXPECT_EQ(Read("{\"letter\":\"\\u0416\"}").letter, u'Ж');
-    EXPECT_EQ(Read("{\"letter\":\"😀\"}").letter, char16_t{0xD83D});
+    EXPECT_EQ(Read("{\"letter\":\"Ж😀\"}").letter, u'Ж');
+}
+
+// A unit that is half a surrogate pair is no character: it is written as U+FFFD, which reads back.
+TEST(JsonCodec, LoneSurrogatesAreWrittenAsTheReplacementCharacter) {
+    for (char16_t unit : {char16_t{0xD83D}, char16_t{0xDE00}, char16_t{0xD800}, char16_t{0xDFFF}}) {
+        SCOPED_TRACE(static_cast<int>(unit));
+        Sample sample;
+        sample.letter = unit;
+        std::string text = JsonUtils::GetJsonString(sample);
+        EXPECT_NE(text.find("\"letter\":\"\xEF\xBF\xBD\""), std::string::npos) << text;
+        Sample back = Read(text);
+        EXPECT_EQ(back.letter, u'\uFFFD');
+        EXPECT_EQ(JsonUtils::GetJsonString(back), text);
+        EXPECT_NO_THROW(JsonUtils::GetJsonStringPretty(sample));
+    }
+}
+
+// The writer turns each broken UTF-8 sequence into U+FFFD, as the decoder does, so whatever text a
+// record holds, what is written reads back; valid text, U+FFFD itself included, is kept as it is.
+TEST(JsonCodec, BrokenUtf8IsWrittenAsTheReplacementCharacter) {
+    struct Case {
+        std::string held;
+        std::string written;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::vector<Case> cases = {
+        {"a\xff"
+         "b",
+         "a" + fffd + "b"},
+        {"\xc0\xaf", fffd},          // an overlong form of "/"
+        {"\xe2\x82z", fffd + "z"},   // a sequence cut short
+        {"\xed\xa0\x80", fffd},      // an encoded surrogate
+        {"\xf4\x90\x80\x80", fffd},  // beyond U+10FFFF
+        {"ёж\x80", "ёж" + fffd},
+        {"Ё😀" + fffd + "\"", "Ё😀" + fffd + "\\\""},  // valid text stays, escapes still apply
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        Sample sample;
+        sample.name = c.held;
+        sample.chars.emplace();
+        sample.chars->set(c.held, c.held);
+        std::string text = JsonUtils::GetJsonString(sample);
+        const std::string quoted = "\"" + c.written + "\"";
+        EXPECT_NE(text.find("\"name\":" + quoted), std::string::npos) << text;
+        EXPECT_NE(text.find("\"chars\":{" + quoted + ":" + quoted + "}"), std::string::npos) << text;
+        std::optional<Sample> back;
+        EXPECT_NO_THROW(back = JsonUtils::FromJsonString<Sample>(text));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(JsonUtils::GetJsonString(*back), text);
+    }
 }
 
 TEST(JsonCodec, StringsEscapeOnlyQuotesBackslashesAndControls) {

@@ -157,6 +157,36 @@ TEST_F(ProfileTest, AnUnreadableRecordIsKeptAsideAndStartUpGoesOn) {
     EXPECT_EQ(Stored(key), cases[1].text);
 }
 
+// Stored records hold e-mail addresses: the line about an unreadable one names the key, the member
+// and the kind of error, never a piece of the text.
+TEST_F(ProfileTest, TheQuarantineLineQuotesNothingOfTheStoredText) {
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"settings", R"({"firstLaunchTimeUtc":"jane.doe@example.com"})",
+         "Profile settings could not be read (at ProfileSettingsData.firstLaunchTimeUtc: invalid datetime "
+         "format); its text is kept under settings.unreadable."},
+        {"payments", R"({"purchases":[{"packId":"jane.doe@example.com)",
+         "Profile payments could not be read (invalid JSON); its text is kept under payments.unreadable."},
+        {"storage", R"({"storage":{"coins":jane.doe@example.com}})",
+         "Profile storage could not be read (invalid JSON); its text is kept under storage.unreadable."},
+    };
+    for (const Case& c : cases) {
+        Engine::KeyValueStore::SetString(c.key, c.text);
+    }
+    TestSupport::LogCapture log;
+    LoadProfile();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.logged)) << c.key;
+    }
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("jane"), std::string::npos) << line.text;
+    }
+}
+
 TEST_F(ProfileTest, ASecondUnreadableCopyOfTheSameMomentDoesNotReplaceTheFirst) {
     Engine::KeyValueStore::SetString("wheel", "[1]");
     Profile::wheel->LoadLocal();

@@ -65,6 +65,12 @@ TEST_F(SchemeLookups, SpecialCodesGiveTheCardsKind) {
         {"r-1", nullptr, {CardLogicType::Reuse, 1}},
         {"r--1", nullptr, plain},
         {"r-+4", nullptr, {CardLogicType::Reuse, 4}},
+        // The number is read as the framework's int parse reads it: blanks around it are allowed, a
+        // second sign is not.
+        {"l- 5", nullptr, {CardLogicType::Lock, 5}},
+        {"k-6\t", nullptr, {CardLogicType::Key, 6}},
+        {"r-+-5", nullptr, plain},
+        {"r-+ 5", nullptr, plain},
         {"r-1", "reuseCardsDisabled", plain},
         {"s", nullptr, {CardLogicType::Shuffler, 0}},
         {"s", "shufflerCardsDisabled", plain},

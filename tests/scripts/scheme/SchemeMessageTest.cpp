@@ -265,6 +265,23 @@ TEST(SchemeMessages, UntrustworthyAnswersAreInvalidAndNeverSuccess) {
         ServerAnswer<YookassaRetriveProductsResponse>::Decode(R"({"status":200,"data":[]})").IsSuccess());
 }
 
+// Null strings and null elements are part of the servers' JSON: an answer holding them is read.
+TEST(SchemeMessages, AnswersWithNullsInsideAreRead) {
+    ServerAnswer<YookassaGetTransactionsResponse> list = ServerAnswer<YookassaGetTransactionsResponse>::Decode(
+        R"({"data":[{"localizedPrice":null,"productId":null,"cost":99,"currency":"RUB","status":1},null],)"
+        R"("status":200})");
+    ASSERT_TRUE(list.IsSuccess()) << list.Error();
+    ASSERT_EQ(list.Response().data->size(), 2u);
+    EXPECT_FALSE(list.Response().data->at(0).productId.has_value());
+    EXPECT_EQ(list.Response().data->at(0).localizedPrice(), "99 RUB");
+    EXPECT_FALSE(list.Response().data->at(1).productId.has_value());
+
+    ServerAnswer<YookassaRetriveProductsResponse> products =
+        ServerAnswer<YookassaRetriveProductsResponse>::Decode(R"({"status":200,"data":[null]})");
+    ASSERT_TRUE(products.IsSuccess()) << products.Error();
+    EXPECT_EQ(products.Response().data->size(), 1u);
+}
+
 // Sets and restores one environment variable around a test body.
 class ScopedEnvironment {
 public:

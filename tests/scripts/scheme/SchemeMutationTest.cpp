@@ -1,19 +1,51 @@
-// Seeded random mutations of valid record texts: each mutant is either read, and then writes and
-// reads back stably, or rejected with a JsonError. Anything else (another exception, a crash under
-// the sanitizers) is a fault of the reader.
+// Seeded random mutations of valid record texts, the shipped files among them: each mutant is
+// either rejected with a JsonError, or read, and then what is written reads back and writes the same
+// bytes again. Anything else (another exception, written text the reader refuses, a crash under the
+// sanitizers) is a fault of the reader or the writer.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "engine/res/Resources.h"
+#include "libs/calendar/CalendarData.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
+#include "scripts/scheme/AbTestsData.h"
+#include "scripts/scheme/ActiveAbTestsData.h"
+#include "scripts/scheme/AdsConfigData.h"
+#include "scripts/scheme/AdsOfferData.h"
+#include "scripts/scheme/AllGoalsData.h"
+#include "scripts/scheme/AlphabetData.h"
+#include "scripts/scheme/AppLovinSettingsData.h"
+#include "scripts/scheme/AvatarsConfigData.h"
+#include "scripts/scheme/BankConfigData.h"
 #include "scripts/scheme/ChapterData.h"
+#include "scripts/scheme/CoinsRewardAppearedData.h"
+#include "scripts/scheme/DailyGiftData.h"
 #include "scripts/scheme/ExtraDeckData.h"
+#include "scripts/scheme/FlagsConfigData.h"
+#include "scripts/scheme/HintServiceData.h"
 #include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/scheme/LevelRandomData.h"
+#include "scripts/scheme/LevelReplacementData.h"
+#include "scripts/scheme/MarathonConfigData.h"
 #include "scripts/scheme/MarathonProfileData.h"
+#include "scripts/scheme/PiggyBankData.h"
+#include "scripts/scheme/ProfileData.h"
+#include "scripts/scheme/ShuffleCardConfig.h"
+#include "scripts/scheme/StarsGiftData.h"
+#include "scripts/scheme/StarterPackData.h"
+#include "scripts/scheme/StatsConfigData.h"
+#include "scripts/scheme/StatsSchemeData.h"
+#include "scripts/scheme/SupportConfigData.h"
+#include "scripts/scheme/TripleOfferData.h"
 #include "scripts/scheme/ValidateReceiptResponse.h"
+#include "scripts/scheme/WheelData.h"
 #include "scripts/scheme/YookassaGetTransactionsResponse.h"
 
 namespace {
@@ -25,10 +57,25 @@ std::string Mutate(std::string text, std::mt19937& random) {
     static const std::string kPieces[] = {"{",     "}",       "[",  "]",    "\"",     ",",          ":",
                                           "-",     "0",       "9",  ".",    "e",      "null",       "true",
                                           "1e999", "\\u0000", "\\", "\xD0", "\"x\":", "2147483648", " "};
+    // Text for the start of a string: characters outside the basic plane, raw and escaped, a lone
+    // surrogate, broken bytes.
+    static const std::string kTextPieces[] = {
+        "😀", "\\ud83d\\ude00", "\\ud83d", "\\ufffd", "\xF0\x9F\x98", "Ё", "\\\""};
     int edits = 1 + static_cast<int>(random() % 4);
     for (int i = 0; i < edits && !text.empty(); ++i) {
         std::size_t at = random() % text.size();
-        switch (random() % 5) {
+        switch (random() % 6) {
+            case 5: {
+                std::vector<std::size_t> quotes;
+                for (std::size_t q = text.find('"'); q != std::string::npos; q = text.find('"', q + 1)) {
+                    quotes.push_back(q);
+                }
+                if (!quotes.empty()) {
+                    text.insert(quotes[random() % quotes.size()] + 1,
+                                kTextPieces[random() % std::size(kTextPieces)]);
+                }
+                break;
+            }
             case 0:
                 text.erase(at, 1 + random() % 8);
                 break;
@@ -48,26 +95,52 @@ std::string Mutate(std::string text, std::mt19937& random) {
     return text;
 }
 
+// What is written of a record reads back, in the compact and in the indented form, and writes
+// the same bytes again.
+template <typename T>
+void ExpectStableWrite(const T& record, const std::string& source) {
+    std::string written = JsonUtils::GetJsonString(record);
+    std::optional<T> back;
+    EXPECT_NO_THROW(back = JsonUtils::FromJsonString<T>(written)) << source;
+    ASSERT_TRUE(back.has_value()) << source;
+    EXPECT_EQ(JsonUtils::GetJsonString(*back), written) << source;
+    std::string pretty;
+    EXPECT_NO_THROW(pretty = JsonUtils::GetJsonStringPretty(record)) << source;
+    EXPECT_NO_THROW(back = JsonUtils::FromJsonString<T>(pretty)) << source;
+}
+
 template <typename T>
 void Survive(const std::string& valid, std::uint32_t seed, int iterations) {
     std::mt19937 random(seed);
     int read = 0;
     for (int i = 0; i < iterations; ++i) {
         std::string mutant = Mutate(valid, random);
+        std::optional<T> record;
         try {
-            std::optional<T> record = JsonUtils::FromJsonString<T>(mutant);
-            if (record) {
-                std::string written = JsonUtils::GetJsonString(*record);
-                EXPECT_EQ(JsonUtils::GetJsonString(*JsonUtils::FromJsonString<T>(written)), written)
-                    << mutant;
-            }
+            record = JsonUtils::FromJsonString<T>(mutant);
             ++read;
         } catch (const JsonError& error) {
             EXPECT_NE(std::string(error.what()).find("JSON error"), std::string::npos);
+            continue;
+        }
+        if (record) {
+            ExpectStableWrite(*record, mutant);
         }
     }
     // The mutations are mild enough that some mutants stay valid records.
     EXPECT_GT(read, 0);
+}
+
+// Every shipped JSON file with the record it holds; each is mutated about two megabytes' worth.
+template <typename T>
+std::function<void(std::uint32_t)> Shipped(const char* path) {
+    return [path](std::uint32_t seed) {
+        SCOPED_TRACE(path);
+        std::optional<std::string> text = Engine::Resources::TryLoadText(path);
+        ASSERT_TRUE(text.has_value());
+        int iterations = std::clamp(static_cast<int>(2000000 / text->size()), 20, 1500);
+        Survive<T>(*text, seed, iterations);
+    };
 }
 
 TEST(SchemeMutation, ChapterReaderSurvivesMutatedText) {
@@ -104,6 +177,48 @@ TEST(SchemeMutation, ServerAnswerReadersSurviveMutatedText) {
         R"({"data":[{"localizedPrice":"99 RUB","productId":"gold1","extra":{"yookassa":{"value":"v"}},"status":1,)"
         R"("date":1700000000000,"isTest":false,"cost":99}],"status":200,"timestamp":5})",
         13, 3000);
+}
+
+TEST(SchemeMutation, ShippedFilesWriteBackWhateverTheyAreMutatedInto) {
+    using namespace Scheme;
+    const std::function<void(std::uint32_t)> files[] = {
+        Shipped<AbTestsData>("Configs/ab_tests"),
+        Shipped<ActiveAbTestsData>("Configs/active_ab_tests"),
+        Shipped<AdsConfigData>("Configs/ads"),
+        Shipped<AdsOfferData>("Configs/ads_offer"),
+        Shipped<AllGoalsData>("Configs/all_goal_table"),
+        Shipped<AppLovinSettingsData>("Configs/applovin"),
+        Shipped<AvatarsConfigData>("Configs/avatars"),
+        Shipped<BankConfigData>("Configs/bank"),
+        Shipped<CalendarData>("Configs/calendar"),
+        Shipped<Game::CoinsRewardAppearedData>("Configs/coins_reward_appeared"),
+        Shipped<DailyGiftData>("Configs/daily_gift"),
+        Shipped<ExtraDeckData>("Configs/extra_deck"),
+        Shipped<FlagsConfigData>("Configs/flags"),
+        Shipped<Game::HintServiceData>("Configs/hint_service"),
+        Shipped<LevelGoalsData>("Configs/level_goals"),
+        Shipped<LevelRandomData>("Configs/level_random"),
+        Shipped<MarathonConfigData>("Configs/marathon"),
+        Shipped<PiggyBankData>("Configs/piggy_bank"),
+        Shipped<ProfileData>("Configs/profile"),
+        Shipped<ProfileData>("Configs/profile_start_balance_new"),
+        Shipped<LevelReplacementData>("Configs/replacements"),
+        Shipped<LevelReplacementData>("Configs/replacements_lock_card"),
+        Shipped<ShuffleCardConfig>("Configs/shuffle_card_config"),
+        Shipped<StarsGiftData>("Configs/stars_gift"),
+        Shipped<Game::StarterPackData>("Configs/starter_pack"),
+        Shipped<StatsSchemeData>("Configs/statScheme"),
+        Shipped<StatsConfigData>("Configs/stats"),
+        Shipped<SupportConfigData>("Configs/support"),
+        Shipped<Game::TripleOfferData>("Configs/triple_offer"),
+        Shipped<WheelData>("Configs/wheel"),
+        Shipped<AlphabetData>("Configs/Dictionary/En/alphabet"),
+        Shipped<AlphabetData>("Configs/Dictionary/Ru/alphabet"),
+    };
+    std::uint32_t seed = 1;
+    for (const auto& file : files) {
+        file(seed++);
+    }
 }
 
 }  // namespace

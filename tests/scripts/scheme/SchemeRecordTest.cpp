@@ -198,7 +198,10 @@ TEST_F(SchemeRecords, BrokenRecordsNameTheRecordAndMember) {
              {R"({"levels":[{"cards":[{"letter":"A"},{"letter":""}]}]})",
               "in CardData.letter (at ChapterData.levels[0].cards[1].letter)"},
              {R"({"levels":[{"level":"1"}]})", "in LevelData.level"},
-             {R"({"levels":[{"words":["A",null]}]})", "(at ChapterData.levels[0].words[1]): null element"},
+             {R"({"levels":[{"cards":[{"letter":"😀"}]}]})",
+              "in CardData.letter (at ChapterData.levels[0].cards[0].letter): expected a character of one"},
+             {R"({"levels":[{"cards":[{"x":null}]}]})",
+              "in CardData.x (at ChapterData.levels[0].cards[0].x)"},
              {R"({"levels":{}})", "in ChapterData.levels"},
          }) {
         SCOPED_TRACE(c.text);
@@ -244,6 +247,7 @@ TEST_F(SchemeRecords, DateTimesTakeTheirIsoForms) {
     } catch (const JsonError& error) {
         EXPECT_EQ(error.Reason(), "invalid datetime format. value:yesterday");
         EXPECT_EQ(error.Member(), "MarathonProfileData.start");
+        EXPECT_EQ(std::string(error.what()).find("yesterday"), std::string::npos) << error.what();
     }
 }
 
