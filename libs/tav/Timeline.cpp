@@ -32,14 +32,19 @@ const std::shared_ptr<Timeline>& Timeline::GetDefault() {
 }
 
 void Timeline::ResetDefault() {
-    DefaultTimeline().reset();
+    if (auto& timeline = DefaultTimeline()) {
+        timeline->Destroy();
+        timeline.reset();
+    }
 }
 
 void Timeline::Tick(Engine::TimeSpan span) {
     onFrame.Fire(Engine::TimeSpan::FromSeconds(span.TotalSeconds() * timeScale));
 }
 
+// The tweens still on it never get another frame; dropping them ends the ownership they hold.
 void Timeline::Destroy() {
+    onFrame.RemoveAll();
     if (!subscribed_)
         return;
     subscribed_ = false;

@@ -25,7 +25,7 @@ public:
     float timeScale = 1;
 
     void Tick(Engine::TimeSpan span);
-    // Stops following the frame ticks.
+    // Stops following the frame ticks and lets go of everything on it.
     void Destroy();
 
 private:

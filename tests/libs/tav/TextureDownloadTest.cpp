@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/net/NetTestSupport.h"
+#include "tests/libs/tav/TestPictures.h"
 #include "tests/support/http/HttpTestServer.h"
 
 namespace {
@@ -12,14 +13,7 @@ using Engine::Texture;
 using Tav::TextureDownload;
 using TestSupport::HttpReply;
 
-// Two pixels, red then blue.
-const std::string kPng(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01\x08\x06"
-    "\x00"
-    "\x00\x00\xf4\x22\x7f\x8a\x00\x00\x00\x0e\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x42\xff\x01\x0f\xf9"
-    "\x03"
-    "\xfd\x85\x11\x99\x76\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-    71);
+using TavTest::kPng;
 
 class TextureDownloadTest : public NetTest::HttpFixture {
 protected:

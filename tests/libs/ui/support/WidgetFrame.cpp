@@ -6,6 +6,7 @@
 #include "engine/app/Clock.h"
 #include "engine/app/Host.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/routine/Routines.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Ticker.h"
 #include "tests/engine/ui/support/UiFrameSetup.h"
@@ -29,6 +30,7 @@ WidgetFrame::WidgetFrame() {
     ResetModules();
     driver_ = std::make_unique<FrameDriver>();
     Engine::Tweens::Install();
+    Engine::Routines::Install();
     Engine::Host::AddPhaseHandler(Engine::FramePhase::Application, Engine::Action(&ApplicationStep));
 }
 
@@ -39,6 +41,7 @@ WidgetFrame::~WidgetFrame() {
 
 void WidgetFrame::ResetModules() {
     Engine::Tweens::Reset();
+    Engine::Routines::Reset();
     DelayedCall::Reset();
     Ticker::Reset();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The frame driver with everything widgets run on: the UI, tweens, delayed calls and the ticker
-// in the application's place of the frame, all reset between tests.
+// The frame driver with everything widgets run on: the UI, tweens, routines, delayed calls and
+// the ticker in the application's place of the frame, all reset between tests.
 
 #include <memory>
 
