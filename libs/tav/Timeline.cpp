@@ -1,6 +1,7 @@
 #include "libs/tav/Timeline.h"
 
 #include "libs/core/Ticker.h"
+#include "libs/tav/TweenFunc.h"
 
 namespace Tav {
 
@@ -39,16 +40,29 @@ void Timeline::ResetDefault() {
 }
 
 void Timeline::Tick(Engine::TimeSpan span) {
+    std::shared_ptr<Timeline> keep = weak_from_this().lock();
     onFrame.Fire(Engine::TimeSpan::FromSeconds(span.TotalSeconds() * timeScale));
 }
 
-// The tweens still on it never get another frame; dropping them ends the ownership they hold.
+// The tweens still on it never get another frame, so they are let go (last, as they may hold the
+// last reference to this timeline).
 void Timeline::Destroy() {
+    std::shared_ptr<Timeline> keep = weak_from_this().lock();
     onFrame.RemoveAll();
-    if (!subscribed_)
-        return;
-    subscribed_ = false;
-    Ticker::onSpanTick.Remove(Engine::Delegate<void(Engine::TimeSpan)>::Bind(this, &Timeline::Tick));
+    std::vector<std::shared_ptr<TweenFunc>> dropped = std::move(running_);
+    running_.clear();
+    if (subscribed_) {
+        subscribed_ = false;
+        Ticker::onSpanTick.Remove(Engine::Delegate<void(Engine::TimeSpan)>::Bind(this, &Timeline::Tick));
+    }
+}
+
+void Timeline::Hold(std::shared_ptr<TweenFunc> tween) {
+    running_.push_back(std::move(tween));
+}
+
+void Timeline::Release(const TweenFunc& tween) {
+    std::erase_if(running_, [&](const auto& held) { return held.get() == &tween; });
 }
 
 }  // namespace Tav

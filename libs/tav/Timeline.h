@@ -3,13 +3,16 @@
 // animations on it can be slowed, sped up or frozen alone.
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/TimeSpan.h"
 #include "libs/core/Signal.h"
 
 namespace Tav {
 
-class Timeline {
+class TweenFunc;
+
+class Timeline : public std::enable_shared_from_this<Timeline> {
 public:
     explicit Timeline(float timeScale = 1);
     ~Timeline();
@@ -28,8 +31,13 @@ public:
     // Stops following the frame ticks and lets go of everything on it.
     void Destroy();
 
+    // The running tweens on this timeline, held until they stop.
+    void Hold(std::shared_ptr<TweenFunc> tween);
+    void Release(const TweenFunc& tween);
+
 private:
     bool subscribed_ = false;
+    std::vector<std::shared_ptr<TweenFunc>> running_;
 };
 
 }  // namespace Tav

@@ -19,26 +19,27 @@ std::shared_ptr<TweenFunc> TweenFunc::Play(float time, const Handler& updateFunc
     return tween;
 }
 
-// The subscription owns the tween, so a tween nobody holds runs to its end.
+// The timeline holds a running tween, so a tween nobody holds runs to its end.
 TweenFunc& TweenFunc::Start() {
     if (!timeline || isDisposed)
         return *this;
-    if (tick_.IsEmpty()) {
-        tick_ = [self = shared_from_this()](Engine::TimeSpan span) { self->Tick(span); };
-        timeline->onFrame.Add(tick_);
+    if (!subscribed_) {
+        subscribed_ = true;
+        timeline->onFrame.Add(TickCall());
+        timeline->Hold(shared_from_this());
     }
     Update();
     return *this;
 }
 
 TweenFunc& TweenFunc::Stop() {
+    std::shared_ptr<TweenFunc> keep = weak_from_this().lock();
     Unsubscribe();
     return *this;
 }
 
 TweenFunc& TweenFunc::Pause() {
-    Unsubscribe();
-    return *this;
+    return Stop();
 }
 
 TweenFunc& TweenFunc::Restart() {
@@ -129,12 +130,13 @@ void TweenFunc::Dispose(bool complete) {
     OnProgress.reset();
 }
 
+// May let go of the last hold on this tween: callers keep it alive around the call.
 void TweenFunc::Unsubscribe() {
-    if (tick_.IsEmpty())
+    if (!subscribed_ || !timeline)
         return;
-    if (timeline)
-        timeline->onFrame.Remove(tick_);
-    tick_ = {};
+    subscribed_ = false;
+    timeline->onFrame.Remove(TickCall());
+    timeline->Release(*this);
 }
 
 }  // namespace Tav

@@ -63,7 +63,11 @@ private:
         return loops != 0 && elapsed >= loopTime * static_cast<float>(loops);
     }
 
-    Engine::Delegate<void(Engine::TimeSpan)> tick_;
+    Engine::Delegate<void(Engine::TimeSpan)> TickCall() {
+        return Engine::Delegate<void(Engine::TimeSpan)>::Bind(this, &TweenFunc::Tick);
+    }
+
+    bool subscribed_ = false;
 };
 
 }  // namespace Tav
