@@ -20,12 +20,9 @@
 #include "engine/base/Log.h"
 #include "engine/os/DataFolder.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UISystem.h"
-#include "scripts/audio/SoundCfg.h"
-#include "scripts/audio/SoundController.h"
+#include "scripts/app/MainScene.h"
 #include "scripts/core/Application.h"
 
 namespace {
@@ -84,11 +81,7 @@ int main(int argc, char** argv) {
         Engine::AudioDevice::UseBackend(std::make_unique<Engine::NullAudioBackend>());
     Engine::KeyValueStore::Open(Engine::DataFolder::Path() / "prefs.db");
 
-    // The main scene's long-lived objects.
-    Engine::GameObject* main = Engine::GameObject::Create("Application");
-    Engine::Scene::DontDestroyOnLoad(main);
-    main->AddComponent<Game::Application>()->sounds = Game::SoundCfg::Load();
-    main->AddComponent<VardixGames::UI::SoundController>();
+    Game::MainScene::Load(!arguments->headless);
 
     // The shot is asked for at the end of the last frame's render, so the frame is drawn and
     // the backend writes it just before presenting.
@@ -110,5 +103,5 @@ int main(int argc, char** argv) {
     Engine::KeyValueStore::Close();
     Engine::Host::SetBackend(nullptr);
     Engine::Clock::SetSource(nullptr);
-    return screenshotFailed ? 1 : 0;
+    return screenshotFailed ? 1 : Game::Application::ExitStatus();
 }

@@ -2,11 +2,20 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/Host.h"
+#include "engine/app/Input.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/base/Log.h"
+#include "engine/net/UrlEncoding.h"
+#include "engine/os/UrlOpener.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/EventSystem.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Ticker.h"
+#include "libs/tav/utils/EmailUtils.h"
+#include "scripts/debug/Admin.h"
+#include "scripts/debug/Logs.h"
+#include "scripts/notifications/GameNotifications.h"
 
 namespace Game {
 
@@ -39,8 +48,12 @@ void Application::FrameTick() {
 // which finds nothing left to write when the store's pause handler ran first.
 void Application::OnApplicationPause(bool paused) {
     isPaused_ = paused;
-    if (paused)
+    if (paused) {
+        GameNotifications::OnAppPause();
         Engine::KeyValueStore::Save();
+    } else {
+        GameNotifications::OnAppResume();
+    }
 }
 
 SoundCfg& Application::snd() {
@@ -48,8 +61,47 @@ SoundCfg& Application::snd() {
     return instance ? instance->sounds : silent;
 }
 
+const ItemsCfg& Application::items() {
+    static const ItemsCfg defaults;
+    return instance ? instance->itemsConfig : defaults;
+}
+
 void Application::Quit() {
     Engine::Host::Quit();
+}
+
+void Application::QuitWithFailure() {
+    exitStatus_ = 1;
+    Engine::Host::Quit();
+}
+
+void Application::OpenURL(const std::string& url) {
+    if (Logs::isActive)
+        Engine::Log::Message("OpenUrl " + url);
+    if (!Engine::UrlOpener::Open(url))
+        Engine::Log::Warning("The link could not be opened");
+}
+
+std::string Application::MyEscapeURL(std::string_view text) {
+    return Engine::UrlEncoding::PercentEncodeSegment(text);
+}
+
+void Application::MailTo(const std::string& email, std::string_view subject, std::string_view body) {
+    // The address goes in unescaped, so it must not be able to add its own query fields.
+    if (!Tav::EmailUtils::IsValidEmail(email) || email.find_first_of("?&#") != std::string::npos) {
+        Engine::Log::Warning("MailTo refused an address that is no plain e-mail address");
+        return;
+    }
+    OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+}
+
+void Application::OpenStoreLink() {
+    OpenURL("market://details?id=" + Engine::SystemInfo::Current().applicationId);
+}
+
+void Application::ReadKeyboardInput() {
+    if (Engine::Input::GetKeyUp(Engine::KeyCode::F1))
+        Admin::Show();
 }
 
 void Application::DisableTouchInput() {

@@ -15,6 +15,9 @@ public:
 
     VardixGames::Core::Signal<> OnGiftAvailabilityUpdate;
     VardixGames::Core::Signal<> OnRewardedGiftTimerUpdate;
+
+    // The gifts' renewal checks after the profile is loaded; the daily gift brings them.
+    void UpdateGifts() {}
 };
 
 }  // namespace Game

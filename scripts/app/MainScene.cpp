@@ -1,0 +1,36 @@
+#include "scripts/app/MainScene.h"
+
+#include "engine/res/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "scripts/app/PreloaderPanel.h"
+#include "scripts/app/Startup.h"
+#include "scripts/audio/SoundCfg.h"
+#include "scripts/audio/SoundController.h"
+#include "scripts/core/Application.h"
+#include "scripts/ui/PanelsRoot.h"
+#include "scripts/ui/Screens.h"
+#include "scripts/ui/UI.h"
+#include "scripts/ui/menu/MessagePanel.h"
+#include "sdk/overlay/WindowOverlays.h"
+
+namespace Game {
+
+Engine::GameObject* MainScene::Load(bool windowed) {
+    Screens::Register();
+    Engine::Resources::RegisterBuilder(UI::MessagePanel.resourcePath, Engine::Resources::Builder(&MessagePanel::Build));
+    Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
+                                       Engine::Resources::Builder(&PreloaderPanel::Build));
+
+    Engine::GameObject* main = Engine::GameObject::Create("Application");
+    Engine::Scene::DontDestroyOnLoad(main);
+    main->AddComponent<Application>()->sounds = SoundCfg::Load();
+    main->AddComponent<VardixGames::UI::SoundController>();
+    main->AddComponent<Startup>();
+    PanelsRoot::Build();
+    if (windowed)
+        Sdk::WindowOverlays::Install();
+    return main;
+}
+
+}  // namespace Game
