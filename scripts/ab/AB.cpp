@@ -37,7 +37,8 @@ void AB::EmbedTest(std::unique_ptr<VardixGames::AB::ABTest> test) {
 }
 
 void AB::Init(const Engine::OrderedMap<std::string, std::int32_t>& activeTests,
-              const std::vector<std::string>& completedTests, const std::vector<std::string>& /*forceStopped*/) {
+              const std::vector<std::string>& completedTests,
+              const std::vector<std::string>& /*forceStopped*/) {
     Active().clear();
     Completed().clear();
     for (const auto& [id, group] : activeTests)

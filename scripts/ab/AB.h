@@ -18,7 +18,8 @@ public:
     static void EmbedTest(std::unique_ptr<VardixGames::AB::ABTest> test);
     // The saved states become the engine's; no test is started or stopped yet.
     static void Init(const Engine::OrderedMap<std::string, std::int32_t>& activeTests,
-                     const std::vector<std::string>& completedTests, const std::vector<std::string>& forceStopped);
+                     const std::vector<std::string>& completedTests,
+                     const std::vector<std::string>& forceStopped);
 
     static const std::vector<std::unique_ptr<VardixGames::AB::ABTest>>& EmbeddedTests();
     static std::vector<const VardixGames::AB::ABTest*> GetActiveTests();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "sdk/ads/Ads.h"
 #include "scripts/scheme/AdSdkKey.h"
+#include "sdk/ads/Ads.h"
 
 namespace Game {
 
@@ -30,12 +30,13 @@ void AppLovin::Init(const Scheme::AppLovinSettingsData& settings, const Engine::
         callback();
         return;
     }
-    network.SetInitializedListener(Sdk::AdNetwork::InitializedEvent([callback](const Sdk::AdNetworkConfiguration&) {
-        if (isInited)
-            return;
-        isInited = true;
-        callback();
-    }));
+    network.SetInitializedListener(
+        Sdk::AdNetwork::InitializedEvent([callback](const Sdk::AdNetworkConfiguration&) {
+            if (isInited)
+                return;
+            isInited = true;
+            callback();
+        }));
     std::optional<std::string> key = Scheme::AdSdkKey::Resolve(settings);
     if (key)
         network.SetSdkKey(*key);

@@ -25,7 +25,8 @@ std::string MessageOf(const std::exception_ptr& exception) {
 }  // namespace
 
 void FirebaseAnalyticsController::Init() {
-    using Handler = VardixGames::Core::Bus<VardixGames::Core::StatEvent>::Handler<VardixGames::Core::ExceptionEvent>;
+    using Handler =
+        VardixGames::Core::Bus<VardixGames::Core::StatEvent>::Handler<VardixGames::Core::ExceptionEvent>;
     static const Handler handler(&FirebaseAnalyticsController::LogException);
     VardixGames::Core::Stats::Remove<VardixGames::Core::ExceptionEvent>(handler);
     VardixGames::Core::Stats::Add<VardixGames::Core::ExceptionEvent>(handler);

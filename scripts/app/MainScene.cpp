@@ -18,7 +18,8 @@ namespace Game {
 
 Engine::GameObject* MainScene::Load(bool windowed) {
     Screens::Register();
-    Engine::Resources::RegisterBuilder(UI::MessagePanel.resourcePath, Engine::Resources::Builder(&MessagePanel::Build));
+    Engine::Resources::RegisterBuilder(UI::MessagePanel.resourcePath,
+                                       Engine::Resources::Builder(&MessagePanel::Build));
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
 

@@ -27,12 +27,12 @@
 #include "scripts/ads/AppLovin.h"
 #include "scripts/analytics/FirebaseAnalyticsController.h"
 #include "scripts/audio/SoundController.h"
+#include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/core/Flags.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/debug/AllCheats.h"
 #include "scripts/debug/Logs.h"
-#include "scripts/core/Application.h"
 #include "scripts/feature/dailygift/DailyGiftProgress.h"
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/iap/IAPManager.h"
@@ -62,7 +62,8 @@ const Engine::Color BackgroundBottom = Engine::Color::FromRgb(0x1B1F5C);
 const Engine::Color Accent = Engine::Color::FromRgb(0xF5A524);
 const Engine::Color Highlight = Engine::Color::FromRgb(0xFFD23F);
 
-Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::Vector2 size, Engine::Vector2 at) {
+Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::Vector2 size,
+                          Engine::Vector2 at) {
     Engine::GameObject* child = Engine::GameObject::Create(name, parent);
     child->Transform().SetSizeDelta(size);
     child->Transform().SetAnchoredPosition(at);
@@ -112,7 +113,8 @@ Engine::GameObject* PreloaderPanel::Build(Engine::GameObject* parent) {
 
     auto* panel = root->AddComponent<PreloaderPanel>();
     panel->logoEn = Logo("LogoEn", "Word Cards", root);
-    panel->logoRu = Logo("LogoRu", "\u0421\u043B\u043E\u0432\u0430 \u0438 \u043A\u0430\u0440\u0442\u044B", root);
+    panel->logoRu =
+        Logo("LogoRu", "\u0421\u043B\u043E\u0432\u0430 \u0438 \u043A\u0430\u0440\u0442\u044B", root);
     panel->logoRu->SetActive(false);
 
     Engine::GameObject* bar = Child("Slider", root, {400, 28}, {0, -260});
@@ -139,11 +141,13 @@ void PreloaderPanel::OnShow(const Tav::ShowData& /*data*/) {
     if (slider)
         slider->SetValue(0);
     VardixGames::Devices::DeviceInfo::Init(true, false);
-    auto settings = VardixGames::Json::JsonUtils::LoadResource<Scheme::AppLovinSettingsData>("Configs/applovin");
+    auto settings =
+        VardixGames::Json::JsonUtils::LoadResource<Scheme::AppLovinSettingsData>("Configs/applovin");
     // An ad network that never reports ready must not hold the start for ever.
     DelayedCall::Once(Engine::Action::Bind(this, &PreloaderPanel::AdNetworkTimedOut),
                       Engine::TimeSpan::FromSeconds(maxLoadTime));
-    AppLovin::Init(settings.value_or(Scheme::AppLovinSettingsData{}), Engine::Action::Bind(this, &PreloaderPanel::InitAll));
+    AppLovin::Init(settings.value_or(Scheme::AppLovinSettingsData{}),
+                   Engine::Action::Bind(this, &PreloaderPanel::InitAll));
 }
 
 void PreloaderPanel::AdNetworkTimedOut() {
@@ -168,7 +172,8 @@ void PreloaderPanel::InitAll() {
     if (!settings.country || settings.country->empty())
         LoadCountry();
     FirebaseManager::Init(Engine::Action::Bind(this, &PreloaderPanel::CheckAllReady), settings.debug);
-    DelayedCall::UnsafeOnce(Engine::Action::Bind(this, &PreloaderPanel::Next), Engine::TimeSpan::FromSeconds(maxLoadTime));
+    DelayedCall::UnsafeOnce(Engine::Action::Bind(this, &PreloaderPanel::Next),
+                            Engine::TimeSpan::FromSeconds(maxLoadTime));
     DelayedCall::UnsafeOnce(Engine::Action::Bind(this, &PreloaderPanel::MinTimeElapsed),
                             Engine::TimeSpan::FromSeconds(minLoadTime));
     SetSliderValue(1, static_cast<float>(maxLoadTime - minLoadTime));
@@ -186,8 +191,9 @@ void PreloaderPanel::LoadCountry() {
     }
     auto request = std::make_shared<VardixGames::Net::GeoInfoRequest>();
     Engine::Action onError = Engine::Action::Bind(this, &PreloaderPanel::WhenCountryError);
-    request->Process(VardixGames::Net::GeoInfoRequest::Handler::Bind(this, &PreloaderPanel::WhenCountryReceived),
-                     onError, onError, 0, false, 30);
+    request->Process(
+        VardixGames::Net::GeoInfoRequest::Handler::Bind(this, &PreloaderPanel::WhenCountryReceived), onError,
+        onError, 0, false, 30);
 }
 
 void PreloaderPanel::WhenCountryReceived(const Scheme::GeoInfoResponse& response) {

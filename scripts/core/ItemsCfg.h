@@ -16,8 +16,8 @@ public:
     };
 
     std::vector<Item> items{
-        {"coins", "\U0001FA99"},      {"lives", "\u2764\uFE0F"},      {"hammer", "\U0001F528"},
-        {"wild", "\U0001F0CF"},       {"randomizer", "\U0001F500"}, {"finder", "\U0001F50D"},
+        {"coins", "\U0001FA99"},     {"lives", "\u2764\uFE0F"},    {"hammer", "\U0001F528"},
+        {"wild", "\U0001F0CF"},      {"randomizer", "\U0001F500"}, {"finder", "\U0001F50D"},
         {"gold_spin", "\U0001F3A1"}, {"removeAds", "\U0001F6AB"},
     };
 

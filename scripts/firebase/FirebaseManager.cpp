@@ -26,18 +26,19 @@ void Activated(const Engine::Action& completeHandler) {
 void FirebaseManager::Init(const Engine::Action& completeHandler, bool debug) {
     Sdk::Firebase& firebase = Sdk::FirebaseService::Current();
     double cacheSeconds = debug ? 0 : CacheSeconds;
-    firebase.CheckAndFixDependencies(Sdk::DependencyCallback([completeHandler, cacheSeconds](Sdk::DependencyStatus status) {
-        if (status != Sdk::DependencyStatus::Available) {
-            Engine::Log::Error("Firebase dependencies are not available; remote configuration stays off");
-            return;
-        }
-        // A failed fetch still activates what an earlier fetch left.
-        Sdk::FirebaseService::Current().FetchRemoteConfig(
-            cacheSeconds, Sdk::TaskCallback([completeHandler](Sdk::TaskStatus) {
-                Sdk::FirebaseService::Current().ActivateRemoteConfig(
-                    Sdk::ActivateCallback([completeHandler](Sdk::TaskStatus, bool) { Activated(completeHandler); }));
-            }));
-    }));
+    firebase.CheckAndFixDependencies(
+        Sdk::DependencyCallback([completeHandler, cacheSeconds](Sdk::DependencyStatus status) {
+            if (status != Sdk::DependencyStatus::Available) {
+                Engine::Log::Error("Firebase dependencies are not available; remote configuration stays off");
+                return;
+            }
+            // A failed fetch still activates what an earlier fetch left.
+            Sdk::FirebaseService::Current().FetchRemoteConfig(
+                cacheSeconds, Sdk::TaskCallback([completeHandler](Sdk::TaskStatus) {
+                    Sdk::FirebaseService::Current().ActivateRemoteConfig(Sdk::ActivateCallback(
+                        [completeHandler](Sdk::TaskStatus, bool) { Activated(completeHandler); }));
+                }));
+        }));
 }
 
 void FirebaseManager::Reset() {
