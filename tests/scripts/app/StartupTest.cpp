@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -8,11 +9,10 @@
 #include <functional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
-#include "engine/storage/KeyValueStore.h"
 #include "engine/os/UrlOpener.h"
+#include "engine/storage/KeyValueStore.h"
 #include "libs/core/Stats.h"
 #include "scripts/ab/AB.h"
 #include "scripts/ads/AppLovin.h"
@@ -20,12 +20,12 @@
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
-#include "scripts/scheme/FlagsConfigData.h"
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
+#include "scripts/scheme/FlagsConfigData.h"
 #include "scripts/stats/VardixStats.h"
 #include "scripts/ui/UI.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
@@ -155,9 +155,8 @@ TEST_F(StartupTest, StoredSettingsReachTheAdLayerAndTheSoundAndTheSessionIsCount
     Profile::settings->SaveLocal();
     game.Boot();
     int sessions = 0;
-    VardixStats::onStats.Add(Engine::Delegate<void(const VardixStatEvent&)>([&](const VardixStatEvent& e) {
-        sessions += e.GetName() == "id_session_increase";
-    }));
+    VardixStats::onStats.Add(Engine::Delegate<void(const VardixStatEvent&)>(
+        [&](const VardixStatEvent& e) { sessions += e.GetName() == "id_session_increase"; }));
     ASSERT_TRUE(game.StepUntilStarted());
     EXPECT_TRUE(AppLovin::IsMuted());
     EXPECT_TRUE(AppLovin::IsDisabled());
@@ -207,7 +206,8 @@ TEST(ApplicationLinksTest, EscapingKeepsBlanksAsPercentTwenty) {
 }
 
 TEST(ApplicationLinksTest, MailGoesToTheOpenerAndBadAddressesAreRefused) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("opener-" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("opener-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::path record = folder / "url.txt";
     std::filesystem::path recorder = folder / "record.sh";
@@ -234,7 +234,8 @@ TEST(ApplicationLinksTest, MailGoesToTheOpenerAndBadAddressesAreRefused) {
             lines.push_back(line);
     }
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (std::vector<std::string>{"https://example.com/", "mailto:help@example.com?subject=Hi%20there&body=a%20b"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"https://example.com/",
+                                               "mailto:help@example.com?subject=Hi%20there&body=a%20b"}));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2);
     Engine::UrlOpener::SetOpenerProgram("xdg-open");
     std::filesystem::remove_all(folder);
