@@ -7,10 +7,14 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Host.h"
@@ -20,6 +24,8 @@
 namespace Engine {
 namespace {
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 struct Transfer {
     HttpTransferId id = 0;
     CURL* easy = nullptr;
@@ -27,13 +33,23 @@ struct Transfer {
     HttpCallback callback;
     std::string body;
     std::string statusLine;
+    std::size_t bodyLimit = HttpRequest::DefaultBodyLimit;
+    std::optional<Deadline> deadline;
+    // Why the client itself aborted the transfer; empty when it did not.
+    std::string abortedBecause;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    bool PastDeadline() const { return deadline && std::chrono::steady_clock::now() > *deadline; }
 
     ~Transfer() {
         curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
     }
 };
+
+std::string TimedOut() {
+    return "The exchange timed out: no whole answer within its time limit";
+}
 
 struct Finished {
     HttpTransferId id = 0;  // 0 once cancelled
@@ -100,9 +116,22 @@ curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* address) {
     return socket(address->family, address->socktype, address->protocol);
 }
 
+// Receives the body as it is decoded: a body past its limit, or one still arriving at the deadline
+// (decompression runs inside the frame's pump), aborts the transfer.
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* transfer = static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (bytes > transfer->bodyLimit - transfer->body.size()) {
+        transfer->abortedBecause =
+            "The answer is larger than its limit of " + std::to_string(transfer->bodyLimit) + " bytes";
+        return CURL_WRITEFUNC_ERROR;
+    }
+    if (transfer->PastDeadline()) {
+        transfer->abortedBecause = TimedOut();
+        return CURL_WRITEFUNC_ERROR;
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
 }
 
 size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
@@ -113,6 +142,32 @@ size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
         static_cast<Transfer*>(user)->statusLine = line;
     }
     return size * count;
+}
+
+// Header names are tokens; values may not hold line breaks or NUL, which would put further header
+// lines on the wire.
+bool IsToken(std::string_view name) {
+    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               marks.find(c) != std::string_view::npos;
+    });
+}
+
+const std::string* FirstInvalidHeaderName(const HttpRequest& request) {
+    constexpr std::string_view breaks("\r\n\0", 3);
+    for (const auto& [name, value] : request.headers) {
+        if (!IsToken(name) || value.find_first_of(breaks) != std::string::npos)
+            return &name;
+    }
+    return nullptr;
+}
+
+// The name as it may stand in a log line: bytes outside visible ASCII become "?".
+std::string Printable(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c <= ' ' || c >= 0x7f; }, '?');
+    return text;
 }
 
 enum class UrlPolicy { Refused, Secure, LoopbackOnly };
@@ -176,7 +231,10 @@ std::unique_ptr<Transfer> MakeTransfer(const HttpRequest& request, const std::st
         double milliseconds =
             std::min(request.timeoutSeconds * 1000.0 + 0.5, static_cast<double>(LONG_MAX / 2));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
+        transfer->deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(milliseconds));
     }
+    transfer->bodyLimit = request.bodyLimit;
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReadHeader);
@@ -202,6 +260,12 @@ std::unique_ptr<Transfer> MakeTransfer(const HttpRequest& request, const std::st
 HttpResponse Complete(Transfer& transfer, CURLcode result) {
     HttpResponse response;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    if (result == CURLE_OK && transfer.PastDeadline())
+        transfer.abortedBecause = TimedOut();
+    if (!transfer.abortedBecause.empty()) {
+        response.error = std::move(transfer.abortedBecause);
+        return response;
+    }
     response.body = std::move(transfer.body);
     response.completed = result == CURLE_OK;
     if (!response.completed) {
@@ -238,6 +302,12 @@ HttpTransferId HttpClient::Send(HttpRequest request, HttpCallback onComplete) {
     Host::AddQuitListener(Action(&HttpClient::Shutdown));
     State& state = Client();
     HttpTransferId id = state.nextId++;
+    if (const std::string* name = FirstInvalidHeaderName(request)) {
+        std::string why = "Invalid header \"" + Printable(*name) + "\"";
+        Log::Error("[HttpClient] Refused a request: " + why);
+        Refuse(id, std::move(onComplete), std::move(why));
+        return id;
+    }
     std::string url = UrlEncoding::EscapeUnsafeBytes(request.url);
     std::string why;
     UrlPolicy policy = CheckUrl(url, why);

@@ -46,4 +46,9 @@ HttpRequest& HttpRequest::SetTimeout(double seconds) {
     return *this;
 }
 
+HttpRequest& HttpRequest::SetBodyLimit(std::size_t bytes) {
+    bodyLimit = bytes;
+    return *this;
+}
+
 }  // namespace Engine

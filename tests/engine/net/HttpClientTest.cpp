@@ -6,11 +6,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/app/Host.h"
 #include "engine/base/Lifetime.h"
 #include "tests/engine/net/NetTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/http/HttpTestServer.h"
 
 namespace {
@@ -136,6 +139,102 @@ TEST_F(HttpClientTest, BrokenExchangesFail) {
         EXPECT_EQ(response.statusCode, c.status);
         EXPECT_NE(response.error.find(c.errorText), std::string::npos) << response.error;
     }
+}
+
+// A header that would put further lines on the wire is refused before anything is sent: one
+// failed callback and one log line that names the header, never its value.
+TEST_F(HttpClientTest, HeadersThatCouldAddLinesAreRefused) {
+    server_.Route("GET", "/h", HttpReply::Text("sent"));
+    struct Case {
+        std::string name;
+        std::string value;
+        const char* logged;  // how the name shows in the log
+    };
+    const Case cases[] = {
+        {"X-Token\r\nX-Evil", "s3cr3t", "X-Token??X-Evil"},
+        {"X-Token", "s3cr3t\r\nX-Evil: 1", "X-Token"},
+        {"X-Token", "s3cr3t\nX-Evil: 1", "X-Token"},
+        {"X-Token", "s3cr3t\rX-Evil: 1", "X-Token"},
+        {"X-Token", std::string("s3cr3t\0X", 8), "X-Token"},
+        {"X Token", "s3cr3t", "X?Token"},
+        {"X-Token:", "s3cr3t", "X-Token:"},
+        {"", "s3cr3t", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        TestSupport::LogCapture log;
+        int calls = 0;
+        HttpResponse result;
+        HttpClient::Send(HttpRequest::Get(server_.Url("/h")).SetHeader(c.name, c.value),
+                         [&](const HttpResponse& response) {
+                             result = response;
+                             ++calls;
+                         });
+        HttpClient::Pump();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(result.completed);
+        EXPECT_EQ(result.statusCode, 0);
+        EXPECT_NE(result.error.find("Invalid header"), std::string::npos) << result.error;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Error, std::string("Invalid header \"") + c.logged + "\""));
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
+    }
+    EXPECT_TRUE(server_.Requests().empty());
+
+    // Tabs, quotes and any other visible text in a value are fine.
+    HttpResponse fine = Exchange(HttpRequest::Get(server_.Url("/h")).SetHeader("X-List", "a,\tb; q=\"c\""));
+    EXPECT_EQ(fine.body, "sent");
+    ASSERT_EQ(server_.Requests().size(), 1u);
+    EXPECT_EQ(server_.Requests()[0].Header("X-List"), "a,\tb; q=\"c\"");
+}
+
+// The limit counts the body as it is decoded: a small compressed answer that inflates past it
+// fails like a large plain one, and nothing of either reaches the caller.
+TEST_F(HttpClientTest, AnswersLargerThanTheirBodyLimitFail) {
+    const std::string inflated(1 << 20, 'a');
+    server_.Route("GET", "/plain", HttpReply::Bytes(std::string(64 << 10, 'p'), "application/octet-stream"));
+    server_.Route("GET", "/bomb", HttpReply::Gzipped(inflated));
+    server_.Route("GET", "/exact", HttpReply::Bytes(std::string(16 << 10, 'e'), "application/octet-stream"));
+    server_.Route("GET", "/packed", HttpReply::Gzipped(std::string(32 << 10, 'z')));
+    struct Case {
+        const char* path;
+        std::size_t limit;
+        std::size_t bodySize;  // 0: the exchange fails
+    };
+    const Case cases[] = {
+        {"/plain", 16 << 10, 0},         {"/bomb", 64 << 10, 0},      {"/exact", 16 << 10, 16 << 10},
+        {"/packed", 64 << 10, 32 << 10}, {"/bomb", 2 << 20, 1 << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit));
+        HttpResponse response = Exchange(HttpRequest::Get(server_.Url(c.path)).SetBodyLimit(c.limit));
+        EXPECT_EQ(response.completed, c.bodySize > 0);
+        EXPECT_EQ(response.body.size(), c.bodySize);
+        if (c.bodySize == 0) {
+            EXPECT_EQ(response.error,
+                      "The answer is larger than its limit of " + std::to_string(c.limit) + " bytes");
+        }
+    }
+    EXPECT_EQ(HttpRequest::Get("https://example.com/").bodyLimit, 16u << 20);
+}
+
+// The time limit covers the whole exchange from the request on: an answer that is only taken in
+// after it has passed (the frame loop stalled) is a time-out, not an answer.
+TEST_F(HttpClientTest, AnAnswerTakenInAfterItsTimeLimitIsATimeOut) {
+    server_.Route("GET", "/x", HttpReply::Text("late"));
+    bool done = false;
+    HttpResponse result;
+    HttpClient::Send(HttpRequest::Get(server_.Url("/x")).SetTimeout(0.1), [&](const HttpResponse& response) {
+        result = response;
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(NetTest::PumpUntil([&] { return done; }));
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.body, "");
+    EXPECT_NE(result.error.find("timed out"), std::string::npos) << result.error;
 }
 
 TEST_F(HttpClientTest, RedirectsAreFollowed) {

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <strings.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -34,6 +35,24 @@ HttpReply HttpReply::Json(std::string body, int status) {
 HttpReply HttpReply::Bytes(std::string body, std::string contentType) {
     HttpReply reply = Text(std::move(body));
     reply.contentType = std::move(contentType);
+    return reply;
+}
+
+HttpReply HttpReply::Gzipped(const std::string& body) {
+    z_stream stream{};
+    // 16 above the window bits asks for the gzip wrapper.
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, body.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+    stream.avail_in = static_cast<uInt>(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    // A type the server does not compress again on its own.
+    HttpReply reply = Bytes(std::move(packed), "application/octet-stream");
+    reply.headers.emplace_back("Content-Encoding", "gzip");
     return reply;
 }
 

@@ -47,6 +47,8 @@ struct HttpReply {
     static HttpReply Text(std::string body, int status = 200);
     static HttpReply Json(std::string body, int status = 200);
     static HttpReply Bytes(std::string body, std::string contentType);
+    // The body gzip-compressed, sent with "Content-Encoding: gzip" for the client to inflate.
+    static HttpReply Gzipped(const std::string& body);
     static HttpReply Redirect(std::string location, int status = 302);
     HttpReply& Delay(double seconds);
     HttpReply& Drop();
