@@ -1,6 +1,7 @@
 #pragma once
-// Opens a URL with the desktop's handler (xdg-open). Only https, mailto and market links are
-// passed on, as one argument of a directly started program: no shell ever sees the text.
+// Opens a URL with the desktop's handler (xdg-open). Only https and market links to a host and
+// mailto links to one address with at most a subject and a body are passed on, as one argument of
+// a directly started program: no shell ever sees the text, and nothing in it reads as an option.
 
 #include <string>
 #include <string_view>
