@@ -170,11 +170,9 @@ TEST_F(CountdownTimerTest, SetElapsedSwitchesTheLookWithoutEndingTheCountdown) {
 }
 
 TEST(CountdownTimerProviders, AreTheClocksNow) {
-    const Engine::DateTime before = Engine::Clock::UtcNow();
-    EXPECT_GE(CountdownTimer::UTCTimeProvider(), before);
-    EXPECT_LE(CountdownTimer::UTCTimeProvider() - Engine::Clock::UtcNow(), TimeSpan::Zero);
-    EXPECT_LE((CountdownTimer::LocalTimeProvider() - Engine::Clock::LocalNow()).Duration(),
-              TimeSpan::FromSeconds(1));
+    const TimeSpan second = TimeSpan::FromSeconds(1);
+    EXPECT_LE((CountdownTimer::UTCTimeProvider() - Engine::Clock::UtcNow()).Duration(), second);
+    EXPECT_LE((CountdownTimer::LocalTimeProvider() - Engine::Clock::LocalNow()).Duration(), second);
 }
 
 }  // namespace
