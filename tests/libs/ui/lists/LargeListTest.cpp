@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/libs/ui/lists/ListRow.h"
 #include "tests/libs/ui/support/WidgetFrame.h"
 #include "tests/support/LogCapture.h"
@@ -165,6 +166,47 @@ TEST_F(LargeListTest, AHorizontalListRunsAlongX) {
     EXPECT_EQ(content->Transform().SizeDelta(), Vector2(4990, 100));
     list->SetScroll(1);
     EXPECT_EQ(RowShowing(3)->Transform().AnchoredPosition(), Vector2(-300, 0));
+}
+
+// The list inside a scroll view: the content hangs from the viewport's top edge, as list screens
+// lay it out.
+TEST_F(LargeListTest, SetPositionScrollsTheViewSoARecordComesFirst) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    viewport = GameObject::Create("Viewport", canvas);
+    viewport->Transform().SetSizeDelta({100, 1000});
+    content = GameObject::Create("Content", viewport);
+    content->Transform().SetAnchors({0, 1}, {1, 1});
+    content->Transform().SetPivot({0.5f, 1});
+    content->Transform().SetSizeDelta({0, 100});
+    rowTemplate = GameObject::Create("Row", content)->AddComponent<ListRow>();
+    viewport->SetActive(false);
+    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(&content->Transform());
+    scroll->SetViewport(&viewport->Transform());
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    list = viewport->AddComponent<RowList>();
+    list->scroll = scroll;
+    list->viewport = &viewport->Transform();
+    list->container = &content->Transform();
+    list->itemTemplate = rowTemplate;
+    viewport->SetActive(true);
+    driver().StepFrame();
+    list->SetData(Records(50));
+    driver().StepFrame();
+
+    list->SetPosition(20);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 0.001f);
+    EXPECT_EQ(ShownIndexes().front(), 20);
+
+    list->SetPosition(0);
+    EXPECT_EQ(ShownIndexes().front(), 0);
+    list->SetLastPosition(30, 0.5f);
+    EXPECT_EQ(ShownIndexes().front(), 0) << "the tween moves the view over the next frames";
+    driver().StepSeconds(0.6);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 0.001f);
+    EXPECT_EQ(ShownIndexes().back(), 30) << "record 30 is the last row";
 }
 
 }  // namespace
