@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "scripts/feature/marathon/ProfileMarathon.h"
-#include "scripts/feature/wheel/ProfileWheel.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/ProfilePayments.h"
@@ -10,6 +8,8 @@
 #include "scripts/profile/ProfileStats.h"
 #include "scripts/profile/ProfileTests.h"
 #include "scripts/profile/TutorialProgress.h"
+#include "scripts/profile/features/ProfileMarathon.h"
+#include "scripts/profile/features/ProfileWheel.h"
 #include "scripts/profile/module/ProfileQuarantine.h"
 #include "tests/scripts/profile/ProfileTest.h"
 #include "tests/support/LogCapture.h"
