@@ -5,6 +5,8 @@
 #   tools/dev.sh bench                  build optimised and run every benchmark
 #   tools/dev.sh format                 rewrite sources with the repo's .clang-format
 #   tools/dev.sh server [port [country]] build and start the development server on 127.0.0.1
+#   tools/dev.sh profile --level N [--coins N] [--clock-shift SPAN]
+#                                       write a player at that level into the game's data folder
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -85,8 +87,14 @@ case "$command" in
         cmake --build build/release -j "$jobs" --target wc_devserver
         exec build/release/tools/devserver/wc_devserver --port "${1:-8787}" --country "${2:-ru}" --assets assets --out build/devserver
         ;;
+    profile)
+        install_packages
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWC_BENCH=OFF > /dev/null
+        cmake --build build/release -j "$jobs" --target wc_profile
+        WC_ASSETS="$root/assets" exec build/release/tools/profile/wc_profile "$@"
+        ;;
     *)
-        sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
         exit 2
         ;;
 esac
