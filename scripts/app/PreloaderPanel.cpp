@@ -33,7 +33,7 @@
 #include "scripts/debug/Admin.h"
 #include "scripts/debug/AllCheats.h"
 #include "scripts/debug/Logs.h"
-#include "scripts/feature/dailygift/DailyGiftProgress.h"
+#include "scripts/profile/features/DailyGiftProgress.h"
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/net/GameServer.h"

@@ -25,7 +25,10 @@
 #include "libs/core/Stats.h"
 #include "libs/core/Ticker.h"
 #include "libs/lang/Lang.h"
+#include "libs/tav/PanelManager.h"
+#include "scripts/ads/AdsController.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/level/LevelController.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
@@ -34,6 +37,7 @@
 #include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
+#include "scripts/ui/UI.h"
 
 namespace Game {
 
@@ -132,6 +136,10 @@ private:
         QuorvelUI::Calendar::Calendar::Reset();
         VardixGames::Lang::Lang::Reset();
         VardixStats::onStats.RemoveAll();
+        LevelController::Reset();
+        AdsController::Reset();
+        UI::Reset();
+        Tav::PanelManager::Reset();
         Cfg::Reset();
         Scheme::SchemeContext::Reset();
         ProfileItems::isLevelPlaying = {};

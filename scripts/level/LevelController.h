@@ -1,0 +1,101 @@
+#pragma once
+// The level in play: starts it, spends and gives back the life, keeps the play timer and the
+// life-recovery clock in step with play, collects the words, score and items spent, and ends it
+// as a win or a loss, writing progress, stars, rating and statistics.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Delegate.h"
+#include "engine/base/OrderedMap.h"
+#include "libs/core/Signal.h"
+#include "scripts/scheme/ExtraGoalResult.h"
+#include "scripts/scheme/LevelData.h"
+
+namespace Tav {
+class PanelBehaviour;
+}
+
+namespace Game {
+
+class LevelController {
+public:
+    LevelController() = delete;
+
+    // Installed by the modules above level play that it reaches: the glossary empties its
+    // caches at each start, the level screens show the end of a level.
+    static inline Engine::Action clearGlossaryCache;
+    static inline Engine::Delegate<void(const Scheme::LevelData&, bool)> showWinPanel;
+
+    // The word and its score, for every applied word.
+    static inline VardixGames::Core::Signal<const std::string&, std::int32_t> OnWordApply;
+    // The new total after every score change.
+    static inline VardixGames::Core::Signal<std::int32_t> OnScore;
+    // Play begins after the deal.
+    static inline VardixGames::Core::Signal<> OnBeginLevel;
+    // True for a win, false for a loss or an exit.
+    static inline VardixGames::Core::Signal<bool> OnFinishLevel;
+
+    // Starts the level when the player has a life and the level exists.
+    static bool TryPlayLevel(std::int32_t levelNumber);
+    static void PlayLevel(const Scheme::LevelData& levelData);
+    // The deal is over: play begins.
+    static void BeginLevel();
+    static void SetPaused(bool isPaused);
+    static void PlayTimerTick();
+
+    // The handlers of OnWordApply see the word's code, the words before it and the score without it.
+    static void ApplyWord(const std::string& word, std::int32_t scoreForWord,
+                          const std::string& cipherString);
+    static void AddScore(std::int32_t score);
+    static void AddSpentItem(const std::string& id, std::int32_t count);
+    static void SetExtraGoalResult(const Scheme::ExtraGoalResult& extraGoalResult);
+    // The tutorials of the first levels hand over to the next level instead of the win screen.
+    static void SetTutorialLevel(bool isTutorialLevel);
+
+    // The field is cleared: a win, a loss without stars, or the tutorial's hand-over.
+    static void CompleteLevel();
+    // A loss or an exit; the life spent at the start stays spent.
+    static void FinishLevel();
+
+    static std::int32_t GetEarnedRatingScore();
+    static bool IsWordCorrect(const std::string& letters, std::string& resultWord);
+    // A word still to be made from the board and the open letters: the level's own words first
+    // when its chapter assists with them. Empty when there is none.
+    static bool CanMakeWord(std::string& wordResult, const std::string& inputLetters,
+                            const std::string& availableLetters);
+    // Shows a level without playing it: no life, timer, signal or statistics.
+    static bool PlayTestLevel(const Scheme::LevelData* levelData);
+
+    static std::int32_t CurrentLevelScore();
+    static bool IsLevelPlaying();
+    static bool IsTutorialLevel();
+    static const Engine::OrderedMap<std::string, std::int32_t>& ItemsSpent();
+    // The running level; null before the first.
+    static const Scheme::LevelData* LevelData();
+    // Null until the level screen sets it.
+    static const Scheme::ExtraGoalResult* ExtraGoalResult();
+    static std::int32_t StarsDiff();
+    static bool IsPaused();
+    static const std::string& CipherString();
+    // The running level is the furthest one the player has reached.
+    static bool IsItLastLevel();
+    static std::int32_t AppliedWordsCount();
+    // The level screen's behaviour while it is shown.
+    static Tav::PanelBehaviour* LevelPanel();
+
+    // The state of a fresh run, no handlers and no hooks (tests).
+    static void Reset();
+
+private:
+    static void TryUpdateLifeRecoveryTime();
+    static void StopLifeRecoveryKeeper();
+    static void LeavePlay();
+    static void ShowWinPanel(bool isItCurrentLevel);
+    static void SendLevelExit(const char* status, std::int32_t stars, bool isItCurrentLevel);
+    static std::int32_t Spent(const char* id);
+};
+
+}  // namespace Game
