@@ -337,12 +337,13 @@ void LevelController::ShowWinPanel(bool isItCurrentLevel) {
 
 std::int32_t LevelController::GetEarnedRatingScore() {
     const State& state = Current();
-    const std::int32_t step = Cfg::profile->ratingScoreStep;
-    std::int64_t rating = std::int64_t{state.starsDiff} * step;
+    // 32-bit arithmetic that wraps around, as the game's integers do.
+    const auto step = static_cast<std::uint32_t>(Cfg::profile->ratingScoreStep);
+    std::uint32_t rating = static_cast<std::uint32_t>(state.starsDiff) * step;
     if (ExtraGoalMet() && !Profile::levels->IsLevelExtraGoalDone(state.levelData->level)) {
         rating += step;
     }
-    return static_cast<std::int32_t>(std::max<std::int64_t>(0, rating));
+    return std::max(0, static_cast<std::int32_t>(rating));
 }
 
 bool LevelController::IsWordCorrect(const std::string& letters, std::string& resultWord) {
