@@ -8,9 +8,13 @@
 #include "scripts/audio/SoundCfg.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
+#include "scripts/feature/glossary/GlossaryManager.h"
+#include "scripts/level/LevelController.h"
+#include "scripts/level/LevelsManager.h"
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/level/WinPanel.h"
 #include "scripts/ui/menu/MessagePanel.h"
 #include "sdk/overlay/WindowOverlays.h"
 
@@ -22,6 +26,12 @@ Engine::GameObject* MainScene::Load(bool windowed) {
                                        Engine::Resources::Builder(&MessagePanel::Build));
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
+
+    // Level play lies above the start-up's services, which reach it through their hooks.
+    Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };
+    Startup::tryPlayLevel = &LevelController::TryPlayLevel;
+    WinPanel::Install();
+    Feature::ExplanatoryDictionary::GlossaryManager::Instance().Initialize();
 
     Engine::GameObject* main = Engine::GameObject::Create("Application");
     Engine::Scene::DontDestroyOnLoad(main);
