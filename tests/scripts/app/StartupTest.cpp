@@ -31,27 +31,15 @@
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/firebase/SimulatedFirebase.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestStoreFile.h"
 #include "tests/support/game/GameFixture.h"
 
 namespace Game {
 namespace {
 
-std::filesystem::path StoreFile() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path folder = dataHome ? dataHome : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(folder);
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        c = c == '/' ? '_' : c;
-    std::filesystem::path file = folder / (name + ".db");
-    std::filesystem::remove(file);
-    return file;
-}
-
 class StartupTest : public ::testing::Test {
 protected:
-    StartupTest() : storeFile(StoreFile()), game(storeFile) {}
+    StartupTest() : storeFile(TestSupport::TestStoreFile()), game(storeFile) {}
     ~StartupTest() override { std::filesystem::remove(storeFile); }
 
     PreloaderPanel* Preloader() const {
