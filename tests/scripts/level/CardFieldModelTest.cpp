@@ -3,44 +3,12 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "scripts/level/CardBehaviourOf.h"
-#include "scripts/level/CardFieldOf.h"
 #include "scripts/level/CardOverlaps.h"
 #include "tests/libs/ui/support/WidgetFrame.h"
+#include "tests/scripts/level/ModelField.h"
 
 namespace Game::Testing {
 namespace {
-
-constexpr float kCell = 100.0f;
-
-class ModelCard : public CardBehaviourOf<ModelCard> {
-protected:
-    Engine::GameObject* FieldObject() const override {
-        return Field() ? &dynamic_cast<Engine::Component*>(Field())->Object() : nullptr;
-    }
-};
-
-class ModelField : public CardFieldOf<ModelCard> {
-public:
-    ModelCard* SpawnCard(const Scheme::CardData& cardData) override {
-        auto* object = Engine::GameObject::Create("Card", &Object());
-        object->Transform().SetPivot({0, 0});
-        object->Transform().SetSizeDelta({kCell, kCell});
-        auto* card = object->AddComponent<ModelCard>();
-        card->SetField(this);
-        card->SetCard(cardData, true);
-        return card;
-    }
-};
-
-Scheme::CardData Card(int x, int y, int z, char16_t letter = u'A') {
-    Scheme::CardData data;
-    data.x = x;
-    data.y = y;
-    data.z = z;
-    data.letter = letter;
-    return data;
-}
 
 class CardFieldModelTest : public ::testing::Test {
 protected:
