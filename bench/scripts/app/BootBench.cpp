@@ -1,0 +1,57 @@
+// A headless boot of a new player: from building the main scene to the first frame whose first
+// screen accepts a tap, with the preloader's waits skipped by long frames on the virtual clock.
+// Target: 100 ms of CPU time (every thread of the process, the stand-ins' workers too).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/ui/EventSystem.h"
+#include "libs/tav/PanelBehaviour.h"
+#include "scripts/ui/UI.h"
+#include "tests/support/game/GameFixture.h"
+
+namespace {
+
+constexpr double kTargetMs = 100.0;
+// Long enough that the one-second minimum and the waits for the stand-ins pass in a few frames.
+constexpr double kFrameSeconds = 0.25;
+
+double CpuMs() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+bool FirstScreenTakesTaps() {
+    const Tav::PanelBehaviour* menu = Game::UI::MainMenuPanel.behaviour.Get();
+    return menu && menu->isOpened && Engine::EventSystem::IsEnabled();
+}
+
+void BootToFirstScreen(benchmark::State& state) {
+    std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("boot-bench-" + std::to_string(::getpid()) + ".db");
+    TestSupport::GameFixture game(store);
+    double worstMs = 0;
+    for (auto _ : state) {
+        std::filesystem::remove(store);
+        double start = CpuMs();
+        game.Boot();
+        game.Driver().SetFrameTime(kFrameSeconds);
+        bool ready = game.Driver().StepUntil(&FirstScreenTakesTaps, 400);
+        double ms = CpuMs() - start;
+        if (!ready)
+            state.SkipWithError("the first screen never took taps");
+        worstMs = std::max(worstMs, ms);
+    }
+    state.counters["boot_ms"] = worstMs;
+    std::printf("Boot to the first screen that takes taps: target < %.1f ms CPU, measured %.1f ms: %s\n", kTargetMs,
+                worstMs, worstMs < kTargetMs ? "PASS" : "FAIL");
+    std::filesystem::remove(store);
+}
+BENCHMARK(BootToFirstScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
