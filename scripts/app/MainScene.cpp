@@ -9,6 +9,7 @@
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
 #include "scripts/feature/glossary/GlossaryManager.h"
+#include "scripts/feature/marathon/Marathon.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/ui/PanelsRoot.h"
@@ -21,6 +22,7 @@
 namespace Game {
 
 Engine::GameObject* MainScene::Load(bool windowed) {
+    Marathon::Install();
     Screens::Register();
     Engine::Resources::RegisterBuilder(UI::MessagePanel.resourcePath,
                                        Engine::Resources::Builder(&MessagePanel::Build));

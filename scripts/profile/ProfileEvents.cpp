@@ -42,6 +42,8 @@ void ProfileEvents::InitCalendar() {
 
 std::vector<std::string> ProfileEvents::CheckEvents(bool) {
     Calendar::CheckEvents();
+    if (!checkMarathon.IsEmpty())
+        checkMarathon();
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Delegate.h"
 #include "libs/calendar/CalendarActiveRange.h"
 #include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfileEventsData.h"
@@ -16,12 +17,15 @@ class ProfileEvents : public ProfileModule<Scheme::ProfileEventsData> {
 public:
     std::string GetModuleName() const override { return "events"; }
 
+    // Runs after the calendar's check; the marathon installs its own check here.
+    static inline Engine::Action checkMarathon;
+
     // UTC now plus the stored shift; needs the loaded record.
     Engine::DateTime GetTime() const;
 
     // Starts the calendar on the game clock with the configured events and the saved occurrences.
     void InitCalendar();
-    // The calendar's check of its occurrences; the list is always empty.
+    // The calendar's check of its occurrences, then the marathon's; the list is always empty.
     std::vector<std::string> CheckEvents(bool stopElapsed = true);
 
 private:

@@ -62,5 +62,15 @@ TEST_F(ProfileEventsTest, AForceStoppedOccurrenceEndsAtStartUpAndRestartsAtTheNe
               Engine::DateTime(2024, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc));
 }
 
+TEST_F(ProfileEventsTest, TheMarathonChecksAfterTheCalendarHasStartedItsOccurrences) {
+    LoadProfile();
+    Profile::events->InitCalendar();
+    std::size_t seenByMarathon = 99;
+    ProfileEvents::checkMarathon = Engine::Action([&] { seenByMarathon = Calendar::GetActiveRanges().size(); });
+    Profile::events->CheckEvents();
+    ProfileEvents::checkMarathon = {};
+    EXPECT_EQ(seenByMarathon, 1u);
+}
+
 }  // namespace
 }  // namespace Game
