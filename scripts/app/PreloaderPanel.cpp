@@ -191,15 +191,16 @@ void PreloaderPanel::LoadCountry() {
     }
     auto request = std::make_shared<VardixGames::Net::GeoInfoRequest>();
     Engine::Action onError = Engine::Action::Bind(this, &PreloaderPanel::WhenCountryError);
+    // The answer may come after the preloader has closed; the country is kept all the same.
+    Engine::Weak<PreloaderPanel> self(this);
     request->Process(
-        VardixGames::Net::GeoInfoRequest::Handler::Bind(this, &PreloaderPanel::WhenCountryReceived), onError,
-        onError, 0, false, 30);
-}
-
-void PreloaderPanel::WhenCountryReceived(const Scheme::GeoInfoResponse& response) {
-    if (response.data)
-        Profile::settings->SetCountry(response.data->country);
-    CheckAllReady();
+        VardixGames::Net::GeoInfoRequest::Handler([self](const Scheme::GeoInfoResponse& response) {
+            if (response.data)
+                Profile::settings->SetCountry(response.data->country);
+            if (self)
+                self->CheckAllReady();
+        }),
+        onError, onError, 0, false, 30);
 }
 
 void PreloaderPanel::WhenCountryError() {

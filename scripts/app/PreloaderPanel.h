@@ -10,7 +10,6 @@
 #include "engine/scene/Weak.h"
 #include "engine/ui/Slider.h"
 #include "libs/tav/PanelBehaviour.h"
-#include "scripts/scheme/GeoInfoResponse.h"
 
 namespace Game {
 
@@ -40,7 +39,6 @@ private:
     void AdNetworkTimedOut();
     void InitServer();
     void LoadCountry();
-    void WhenCountryReceived(const Scheme::GeoInfoResponse& response);
     void WhenCountryError();
     void MinTimeElapsed();
     void Next();

@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/ui/EventSystem.h"
 #include "libs/tav/PanelBehaviour.h"
@@ -48,8 +48,8 @@ void BootToFirstScreen(benchmark::State& state) {
         worstMs = std::max(worstMs, ms);
     }
     state.counters["boot_ms"] = worstMs;
-    std::printf("Boot to the first screen that takes taps: target < %.1f ms CPU, measured %.1f ms: %s\n", kTargetMs,
-                worstMs, worstMs < kTargetMs ? "PASS" : "FAIL");
+    std::printf("Boot to the first screen that takes taps: target < %.1f ms CPU, measured %.1f ms: %s\n",
+                kTargetMs, worstMs, worstMs < kTargetMs ? "PASS" : "FAIL");
     std::filesystem::remove(store);
 }
 BENCHMARK(BootToFirstScreen)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/os/UrlOpener.h"
+#include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
+#include "libs/core/ExceptionEvent.h"
 #include "libs/core/Stats.h"
 #include "scripts/ab/AB.h"
 #include "scripts/ads/AppLovin.h"
@@ -33,6 +35,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestStoreFile.h"
 #include "tests/support/game/GameFixture.h"
+#include "tests/support/http/HttpTestServer.h"
 
 namespace Game {
 namespace {
@@ -187,6 +190,113 @@ TEST_F(StartupTest, APauseTellsTheNotifications) {
     Application::instance->OnApplicationPause(false);
     EXPECT_EQ(GameNotifications::pauses, 1);
     EXPECT_EQ(GameNotifications::resumes, 1);
+}
+
+// A copy of the shipped assets with some configuration files replaced.
+class EditedAssets {
+public:
+    EditedAssets()
+        : root_(std::filesystem::temp_directory_path() / ("assets-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(root_);
+        std::filesystem::copy(Engine::Resources::AssetsRoot(), root_,
+                              std::filesystem::copy_options::recursive);
+    }
+    ~EditedAssets() { std::filesystem::remove_all(root_); }
+
+    void Write(const std::string& config, const std::string& text) {
+        std::ofstream(root_ / "Configs" / (config + ".json")) << text;
+    }
+    // After each boot, which forgets the assets folder.
+    void Use() const { Engine::Resources::SetAssetsRoot(root_); }
+
+private:
+    std::filesystem::path root_;
+};
+
+TEST_F(StartupTest, TestsAskingForALaterVersionAreNotEmbedded) {
+    EditedAssets assets;
+    assets.Write("ab_tests", R"({"tests":[{"id":"one","minVersion":1},{"id":"two","minVersion":2},)"
+                             R"({"id":"three","minVersion":1}],"version":1})");
+    game.Boot();
+    assets.Use();
+    ASSERT_TRUE(game.StepUntilStarted());
+    std::vector<std::string> ids;
+    for (const auto& test : AB::EmbeddedTests())
+        ids.push_back(test->GetId());
+    EXPECT_EQ(ids, (std::vector<std::string>{"one", "three", "start_balance_new"}));
+}
+
+TEST_F(StartupTest, AFailingStepIsReportedAndEndsTheRunWithAFailure) {
+    EditedAssets assets;
+    assets.Write("flags", "{ not json");
+    game.Boot();
+    assets.Use();
+    int exceptions = 0;
+    VardixGames::Core::Stats::Add<VardixGames::Core::ExceptionEvent>(
+        Engine::Delegate<void(const VardixGames::Core::ExceptionEvent&)>(
+            [&](const VardixGames::Core::ExceptionEvent&) { ++exceptions; }));
+    TestSupport::LogCapture log;
+    EXPECT_ANY_THROW(game.Driver().StepUntil([] { return Cfg::flags.has_value(); }, 120));
+    EXPECT_EQ(exceptions, 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Start-up step LoadConfigs failed"));
+    EXPECT_EQ(Application::ExitStatus(), 1);
+    EXPECT_FALSE(Application::isStarted);
+}
+
+TEST_F(StartupTest, TheRussianLogoShowsFromTheProfileStepOn) {
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilStarted());
+    Profile::settings->data->language = "ru";
+    Profile::settings->SaveLocal();
+    game.Boot();
+    ASSERT_TRUE(game.Driver().StepUntil([this] { return Preloader() && Preloader()->isExited; }));
+    EXPECT_NE(game.Driver().Find("LogoEn"), nullptr);
+    EXPECT_EQ(game.Driver().Find("LogoRu"), nullptr);
+    game.Driver().StepFrames(2);
+    EXPECT_EQ(game.Driver().Find("LogoEn"), nullptr);
+    EXPECT_NE(game.Driver().Find("LogoRu"), nullptr);
+}
+
+class CountryTest : public StartupTest {
+protected:
+    CountryTest() { ::setenv("WC_GAME_SERVER_URL", http.Url("/").c_str(), 1); }
+    ~CountryTest() override { ::unsetenv("WC_GAME_SERVER_URL"); }
+
+    // Frames, on the real clock too, until the condition holds; the server answers on its threads.
+    bool StepUntilAnswered(const std::function<bool()>& condition) {
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+            game.Driver().StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
+
+    TestSupport::HttpTestServer http;
+};
+
+TEST_F(CountryTest, TheCountryIsAskedForOnceAndKept) {
+    http.Route("GET", "/geo/country",
+               TestSupport::HttpReply::Json(R"({"data":{"country":"DE"},"status":200})").Delay(0.3));
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilStarted());
+    // The answer comes after the preloader has closed.
+    EXPECT_TRUE(StepUntilAnswered([] { return Profile::settings->data->country == "de"; }));
+    game.Driver().StepFrames(2);  // the settings are saved on the next tick
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilStarted());
+    game.Driver().StepFrames(30);
+    EXPECT_EQ(http.Requests().size(), 1u);
+}
+
+TEST_F(CountryTest, AFailedLookupLeavesTheCountryEmpty) {
+    http.Route("GET", "/geo/country", TestSupport::HttpReply::Text("busy", 500));
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilStarted());
+    ASSERT_TRUE(StepUntilAnswered([this] { return !http.Requests().empty(); }));
+    game.Driver().StepFrames(60);
+    EXPECT_FALSE(Profile::settings->data->country.has_value() && !Profile::settings->data->country->empty());
+    EXPECT_EQ(http.Requests().size(), 1u);
 }
 
 TEST(ApplicationLinksTest, EscapingKeepsBlanksAsPercentTwenty) {

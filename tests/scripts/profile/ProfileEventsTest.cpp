@@ -66,7 +66,8 @@ TEST_F(ProfileEventsTest, TheMarathonChecksAfterTheCalendarHasStartedItsOccurren
     LoadProfile();
     Profile::events->InitCalendar();
     std::size_t seenByMarathon = 99;
-    ProfileEvents::checkMarathon = Engine::Action([&] { seenByMarathon = Calendar::GetActiveRanges().size(); });
+    ProfileEvents::checkMarathon =
+        Engine::Action([&] { seenByMarathon = Calendar::GetActiveRanges().size(); });
     Profile::events->CheckEvents();
     ProfileEvents::checkMarathon = {};
     EXPECT_EQ(seenByMarathon, 1u);
