@@ -25,7 +25,9 @@
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/notifications/GameNotifications.h"
+#include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/scheme/FlagsConfigData.h"
 #include "scripts/stats/VardixStats.h"
@@ -204,7 +206,11 @@ public:
     ~EditedAssets() { std::filesystem::remove_all(root_); }
 
     void Write(const std::string& config, const std::string& text) {
-        std::ofstream(root_ / "Configs" / (config + ".json")) << text;
+        WriteFile("Configs/" + config + ".json", text);
+    }
+    void WriteFile(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
     }
     // After each boot, which forgets the assets folder.
     void Use() const { Engine::Resources::SetAssetsRoot(root_); }
@@ -255,6 +261,55 @@ TEST_F(StartupTest, TheRussianLogoShowsFromTheProfileStepOn) {
     game.Driver().StepFrames(2);
     EXPECT_EQ(game.Driver().Find("LogoEn"), nullptr);
     EXPECT_NE(game.Driver().Find("LogoRu"), nullptr);
+}
+
+class LevelStartTest : public StartupTest {
+protected:
+    LevelStartTest() {
+        std::string levels;
+        for (int level = 1; level <= 10; ++level) {
+            levels += (level > 1 ? "," : "") + std::string(R"({"level":)") + std::to_string(level) +
+                      R"(,"words":["CAT"],"cards":[{"x":0,"y":0,"z":0,"letter":"A","special":""}]})";
+        }
+        assets.WriteFile("Levels/En/chapter_1.json", R"({"chapterId":1,"levels":[)" + levels + "]}");
+    }
+
+    void Boot() {
+        game.Boot();
+        assets.Use();
+    }
+
+    EditedAssets assets;
+};
+
+TEST_F(LevelStartTest, ANewPlayerGoesStraightIntoLevelOne) {
+    Boot();
+    ASSERT_TRUE(game.StepUntilStarted());
+    game.Driver().StepFrame();
+    EXPECT_TRUE(UI::LevelPanel.isShow);
+    EXPECT_FALSE(UI::MainMenuPanel.isShow);
+}
+
+TEST_F(LevelStartTest, ALaterLevelOrNoLifeOpensTheMenu) {
+    struct Case {
+        std::int32_t level;
+        std::int32_t lives;
+    };
+    for (const Case& c : {Case{7, 5}, Case{2, 0}}) {
+        SCOPED_TRACE(c.level);
+        std::filesystem::remove(storeFile);
+        Boot();
+        ASSERT_TRUE(game.StepUntilStarted());
+        Profile::levels->data->currentLevel = c.level;
+        Profile::levels->SaveLocal();
+        Profile::items->SetCountByCheat(ProfileItems::Lives, c.lives);
+        Profile::items->SaveLocal();
+        Boot();
+        ASSERT_TRUE(game.StepUntilStarted());
+        game.Driver().StepFrame();
+        EXPECT_TRUE(UI::MainMenuPanel.isShow);
+        EXPECT_FALSE(UI::LevelPanel.isShow);
+    }
 }
 
 class CountryTest : public StartupTest {
