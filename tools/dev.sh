@@ -13,6 +13,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 # WC_JOBS caps parallel compiles when several builds share the machine.
 jobs=${WC_JOBS:-$(nproc)}
+# Paths in the compiler cache's keys are taken relative to the clone, so a clone elsewhere
+# (a fresh CI checkout) reuses the entries; CMakeLists.txt maps the paths in debug info alike.
+export CCACHE_BASEDIR=$root
 
 install_packages() {
     local missing=()
@@ -23,11 +26,20 @@ install_packages() {
         fi
     done < tools/debian-packages.txt
     [[ ${#missing[@]} -eq 0 ]] && return
-    echo "Installing Debian packages: ${missing[*]}"
     local sudo=()
-    [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo > /dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Install them as root: apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing Debian packages: ${missing[*]}"
     "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    # Only the missing packages, nothing recommended, and no upgrade of what is installed.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends --no-upgrade "${missing[@]}"
 }
 
 # build <dir> <build type> [cmake options...]
@@ -47,14 +59,53 @@ check_format() {
     sources | xargs -r clang-format --dry-run --Werror
 }
 
+passed=0
+failed=0
+failures=()
+
+# run_tests <dir>: every test of one build. HOME is an empty folder that must stay empty and the
+# XDG folders are unset, so no test can reach the player's data. The counts add up across builds.
 run_tests() {
-    local dir=$1
+    local dir=$1 home=$1/test-home log=$1/ctest.log
     echo "Running tests in $dir"
-    ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+    rm -rf "$home" && mkdir -p "$home"
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" \
+        ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 | tee "$log" || true
+    local counts
+    counts=$(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$log")
+    if [[ -z "$counts" ]]; then
+        failures+=("$dir: no ctest summary")
+        failed=$((failed + 1))
+    else
+        read -r bad all <<< "$counts"
+        passed=$((passed + all - bad))
+        failed=$((failed + bad))
+        while read -r name; do
+            failures+=("$dir: $name")
+        done < <(sed -n '/The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' "$log")
+    fi
+    local written
+    written=$(cd "$home" && find . -mindepth 1 -printf '%P ')
+    if [[ -n "$written" ]]; then
+        failures+=("$dir: tests wrote under HOME: $written")
+        failed=$((failed + 1))
+    fi
+}
+
+# The closing line sums up every build, in the plain form CI reads.
+summarise() {
+    local failure
+    for failure in "${failures[@]}"; do
+        echo "FAILED $failure"
+    done
+    echo "$passed passed, $failed failed"
+    [[ $failed -eq 0 ]]
 }
 
 command=${1:-}
 [[ $# -gt 0 ]] && shift
+# "tools/dev.sh run -- --headless": the conventional separator before the passed-on arguments.
+[[ ${1:-} == -- ]] && shift
 case "$command" in
     run)
         install_packages
@@ -69,6 +120,7 @@ case "$command" in
         run_tests build/debug
         build build/asan Debug -DWC_WERROR=ON -DWC_SANITIZE=ON -DWC_BENCH=OFF
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan
+        summarise
         ;;
     bench)
         install_packages
