@@ -31,16 +31,21 @@ function(wc_library target)
     endif()
 endfunction()
 
+# wc_isolate_test(<test>): the test runs with its own data folder, so parallel runs never share a
+# store and no test touches the player's, and with the shipped assets.
+function(wc_isolate_test test)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+        "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${test}-data" "WC_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+endfunction()
+
 # wc_test(<target> [DEPS ...]): the .cpp files of the calling folder as one GoogleTest executable.
-# Each test runs with its own data folder so parallel runs never share a store.
 function(wc_test target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} wc_test_support GTest::gtest GTest::gmock)
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES
-        ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${target}-data;WC_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+    wc_isolate_test(${target})
 endfunction()
 
 # wc_bench(<target> [DEPS ...]): the .cpp files of the calling folder as one benchmark program.

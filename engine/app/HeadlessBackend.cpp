@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+HeadlessBackend::HeadlessBackend(Vector2 screenSize) : screenSize_(screenSize) {}
+
 HeadlessBackend::HeadlessBackend(VirtualClock& clock, Vector2 screenSize)
     : clock_(&clock), screenSize_(screenSize) {}
 
@@ -12,6 +14,13 @@ void HeadlessBackend::PollEvents() {
     events.swap(pending_);
     for (const InputEvent& event : events)
         Input::Apply(event);
+}
+
+void HeadlessBackend::WaitForNextFrame(double seconds) {
+    if (clock_)
+        clock_->Advance(seconds);
+    else
+        pacer_.Wait(seconds);
 }
 
 }  // namespace Engine

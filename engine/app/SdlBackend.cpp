@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/app/Host.h"
 #include "engine/app/Input.h"
 #include "engine/base/Log.h"
@@ -65,15 +62,21 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     }
 }
 
-double NowSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::string driver = SDL_GetCurrentVideoDriver();
+    Log::Message("Video driver: " + driver);
+    // Without a display SDL falls back to a driver that shows nothing; only a driver asked for by
+    // name (SDL_VIDEODRIVER, as tests do) may be one of those.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+        (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        Log::Error("no display: run with --headless, or under xvfb-run");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
@@ -221,13 +224,7 @@ void SdlBackend::Present() {
 }
 
 void SdlBackend::WaitForNextFrame(double seconds) {
-    double now = NowSeconds();
-    // After a stall the schedule restarts from now rather than racing to catch up.
-    if (nextFrameAt_ < now - seconds)
-        nextFrameAt_ = now;
-    nextFrameAt_ += seconds;
-    if (nextFrameAt_ > now)
-        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+    pacer_.Wait(seconds);
 }
 
 Vector2 SdlBackend::ScreenSize() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/Backend.h"
+#include "engine/app/FramePacer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,7 +27,8 @@ public:
         bool software = false;
     };
 
-    // Null, with the reason logged, when no window can be opened (no display).
+    // Null, with the reason logged, when no window can be opened: no display, or only a driver
+    // that shows nothing which SDL_VIDEODRIVER did not ask for.
     static std::unique_ptr<SdlBackend> Create(const Options& options);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -57,7 +59,7 @@ private:
     bool minimised_ = false;
     bool hidden_ = false;
     bool textInput_ = false;
-    double nextFrameAt_ = 0.0;
+    FramePacer pacer_;
 };
 
 }  // namespace Engine

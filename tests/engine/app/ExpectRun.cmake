@@ -1,0 +1,25 @@
+# cmake -DSTATUS=<exit status> [-DOUTPUT=<regex>] -P ExpectRun.cmake -- <command...>
+# Runs the command and fails unless it exits with STATUS and its output (standard output and
+# error together) matches OUTPUT.
+cmake_minimum_required(VERSION 3.25)
+math(EXPR last "${CMAKE_ARGC} - 1")
+set(state options)
+set(command)
+foreach(i RANGE 1 ${last})
+    if(state STREQUAL "command")
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(state STREQUAL "script" AND "${CMAKE_ARGV${i}}" STREQUAL "--")
+        set(state command)
+    elseif("${CMAKE_ARGV${i}}" STREQUAL "-P")
+        set(state script)
+    endif()
+endforeach()
+
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+if(NOT status STREQUAL "${STATUS}")
+    message(FATAL_ERROR "exit status ${status}, expected ${STATUS}")
+endif()
+if(DEFINED OUTPUT AND NOT output MATCHES "${OUTPUT}")
+    message(FATAL_ERROR "the output does not match: ${OUTPUT}")
+endif()

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# QuitOnSignal.sh <game> <INT|TERM>: the game runs headless with no frame limit; it must sleep
+# between frames (under half a second of processor time in a second of running), and the signal
+# must end it through the normal quit: the store written and exit status 0.
+set -euo pipefail
+set -m  # the game is a job of its own, so it does not start with SIGINT ignored
+game=$1 signal=$2
+
+"$game" --headless &
+pid=$!
+processorTicks() {
+    local fields
+    read -ra fields < "/proc/$pid/stat"
+    echo $((fields[13] + fields[14]))
+}
+sleep 1
+before=$(processorTicks)
+sleep 1
+spent=$(($(processorTicks) - before))
+kill -s "$signal" "$pid"
+status=0
+wait "$pid" || status=$?
+
+echo "processor time over one second: $spent of $(getconf CLK_TCK) ticks; exit status $status"
+[[ $status -eq 0 ]]
+[[ $spent -lt $(($(getconf CLK_TCK) / 2)) ]]
+[[ -f "$XDG_DATA_HOME/wordcards/prefs.db" ]]
