@@ -54,14 +54,16 @@ sources() {
     git ls-files -- '*.h' '*.cpp'
 }
 
+# What the test command found, summed up at its end.
+passed=0
+failed=0
+failures=()
+
 check_format() {
     echo "Checking formatting"
     sources | xargs -r clang-format --dry-run --Werror
 }
 
-passed=0
-failed=0
-failures=()
 
 # run_tests <dir>: every test of one build. HOME is an empty folder that must stay empty and the
 # XDG folders are unset, so no test can reach the player's data. The counts add up across builds.
