@@ -19,10 +19,6 @@ std::uint64_t LetterBit(std::uint16_t letter) {
     return std::uint64_t{1} << std::min<std::uint16_t>(letter, 63);
 }
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 bool MatchesPattern(std::u16string_view pattern, std::u16string_view word) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != u'*' && pattern[i] != word[i]) {
@@ -40,7 +36,7 @@ WordList::WordList(const std::vector<std::string>& words) {
         Append(word, Engine::Utf8::ToUtf16(word));
     }
     RemoveRepeats();
-    BuildIndexes();
+    IndexLengths();
 }
 
 WordList WordList::FromText(std::string_view text) {
@@ -50,8 +46,6 @@ WordList WordList::FromText(std::string_view text) {
     list.unitStart_.reserve(lines + 1);
     list.text_.reserve(text.size());
     list.units_.reserve(text.size());
-    std::u16string units;
-    std::string upper;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -63,21 +57,13 @@ WordList WordList::FromText(std::string_view text) {
         if (line.empty()) {
             continue;
         }
-        if (IsAscii(line)) {
-            upper.assign(line);
-            units.resize(line.size());
-            for (std::size_t i = 0; i < line.size(); ++i) {
-                units[i] = WordCase::Upper(static_cast<char16_t>(line[i]));
-                upper[i] = static_cast<char>(units[i]);
-            }
-        } else {
-            units = WordCase::Upper(Engine::Utf8::ToUtf16(line));
-            upper = Engine::Utf8::FromUtf16(units);
+        if (!list.AppendAscii(line)) {
+            std::u16string units = WordCase::Upper(Engine::Utf8::ToUtf16(line));
+            list.Append(Engine::Utf8::FromUtf16(units), units);
         }
-        list.Append(upper, units);
     }
     list.RemoveRepeats();
-    list.BuildIndexes();
+    list.IndexLengths();
     return list;
 }
 
@@ -97,6 +83,29 @@ void WordList::Append(std::string_view word, std::u16string_view units) {
     unitStart_.push_back(static_cast<std::uint32_t>(units_.size()));
 }
 
+bool WordList::AppendAscii(std::string_view line) {
+    const std::size_t textAt = text_.size();
+    const std::size_t unitAt = units_.size();
+    text_.resize(textAt + line.size());
+    units_.resize(unitAt + line.size());
+    unsigned char bytes = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        auto byte = static_cast<unsigned char>(line[i]);
+        bytes |= byte;
+        char16_t upper = byte < 0x80 ? WordCase::Upper(byte) : byte;
+        units_[unitAt + i] = upper;
+        text_[textAt + i] = static_cast<char>(upper);
+    }
+    if (bytes >= 0x80) {
+        text_.resize(textAt);
+        units_.resize(unitAt);
+        return false;
+    }
+    textStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+    unitStart_.push_back(static_cast<std::uint32_t>(units_.size()));
+    return true;
+}
+
 std::size_t WordList::FindSlot(std::string_view word, std::size_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     const std::uint32_t tag = static_cast<std::uint32_t>(hash);
@@ -111,24 +120,27 @@ bool WordList::FillSlots() {
     const std::size_t size = Size();
     slots_.assign(std::bit_ceil(std::max<std::size_t>(16, size * 2)), Slot{});
     const std::size_t mask = slots_.size() - 1;
-    std::vector<std::size_t> hashes(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        hashes[i] = std::hash<std::string_view>{}(At(i));
-    }
     // The table is larger than the caches: the slot of a word a few places ahead is fetched
-    // while this one is placed.
+    // while this one is placed. `ahead` holds the hashes of the next words, by place modulo its size.
     constexpr std::size_t Ahead = 8;
+    std::array<std::size_t, Ahead> ahead;
+    for (std::size_t i = 0; i < Ahead && i < size; ++i) {
+        ahead[i] = std::hash<std::string_view>{}(At(i));
+    }
     bool repeats = false;
     for (std::size_t i = 0; i < size; ++i) {
+        const std::size_t hash = ahead[i % Ahead];
         if (i + Ahead < size) {
-            __builtin_prefetch(&slots_[(hashes[i + Ahead] >> 32 ^ hashes[i + Ahead]) & mask]);
+            const std::size_t next = std::hash<std::string_view>{}(At(i + Ahead));
+            ahead[i % Ahead] = next;
+            __builtin_prefetch(&slots_[(next >> 32 ^ next) & mask]);
         }
-        Slot& slot = slots_[FindSlot(At(i), hashes[i])];
+        Slot& slot = slots_[FindSlot(At(i), hash)];
         if (slot.entry != 0) {
             repeats = true;
             continue;
         }
-        slot = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(hashes[i])};
+        slot = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(hash)};
     }
     return !repeats;
 }
@@ -154,31 +166,47 @@ void WordList::RemoveRepeats() {
     FillSlots();
 }
 
-void WordList::BuildIndexes() {
+void WordList::IndexLengths() {
+    for (std::size_t i = 0; i < Size(); ++i) {
+        std::size_t length = unitStart_[i + 1] - unitStart_[i];
+        if (byLength_.size() <= length) {
+            byLength_.resize(length + 1);
+        }
+        byLength_[length].push_back(static_cast<std::uint32_t>(i));
+    }
+    lazy_ = std::make_unique<LazyIndexes>(byLength_.size());
+}
+
+const WordList::Letters& WordList::LetterIndex() const {
+    static const Letters none;
+    if (!lazy_) {
+        return none;
+    }
+    lazy_->lettersBuilt.Run([this] { BuildLetters(lazy_->letters); });
+    return lazy_->letters;
+}
+
+const WordList::PositionBits& WordList::BitsOfLength(std::size_t length) const {
+    const Letters& letters = LetterIndex();
+    lazy_->bitsBuilt[length].Run([&] { BuildPositionBits(length, letters, lazy_->bits[length]); });
+    return lazy_->bits[length];
+}
+
+void WordList::BuildLetters(Letters& letters) const {
     const std::size_t size = Size();
-    folded_.resize(units_.size());
-    masks_.reserve(size);
+    letters.folded.resize(units_.size());
+    letters.masks.reserve(size);
     // Per word, the count of each folded letter, gathered in `seen` and cleared after the word.
     std::vector<std::uint32_t> seen;
     std::vector<std::uint16_t> order;
     std::vector<std::uint16_t> foldedOfExact;
-    // The exact letter of every unit, for the position bits.
-    std::vector<std::uint16_t> exactLetters(units_.size());
     for (std::size_t i = 0; i < size; ++i) {
-        std::u16string_view units = Units(i);
-        if (byLength_.size() <= units.size()) {
-            byLength_.resize(units.size() + 1);
-        }
-        byLength_[units.size()].push_back(static_cast<std::uint32_t>(i));
-
         order.clear();
-        std::uint16_t* exactOut = exactLetters.data() + unitStart_[i];
-        for (char16_t unit : units) {
-            std::uint16_t exact = exactUnits_.Add(unit);
-            *exactOut++ = exact;
+        for (char16_t unit : Units(i)) {
+            std::uint16_t exact = letters.exactUnits.Add(unit);
             if (exact == foldedOfExact.size()) {
-                foldedOfExact.push_back(foldedUnits_.Add(WordCase::Lower(unit)));
-                seen.resize(foldedUnits_.Size(), 0);
+                foldedOfExact.push_back(letters.foldedUnits.Add(WordCase::Lower(unit)));
+                seen.resize(letters.foldedUnits.Size(), 0);
             }
             std::uint16_t letter = foldedOfExact[exact];
             if (seen[letter]++ == 0) {
@@ -186,31 +214,27 @@ void WordList::BuildIndexes() {
             }
         }
         std::uint64_t mask = 0;
-        std::uint16_t* out = folded_.data() + unitStart_[i];
+        std::uint16_t* out = letters.folded.data() + unitStart_[i];
         for (std::uint16_t letter : order) {
             out = std::fill_n(out, seen[letter], letter);
             mask |= LetterBit(letter);
             seen[letter] = 0;
         }
-        masks_.push_back(mask);
-    }
-    positionBits_.resize(byLength_.size());
-    for (std::size_t length = 1; length < byLength_.size() && length <= MaxIndexedLength; ++length) {
-        BuildPositionBits(length, exactLetters);
+        letters.masks.push_back(mask);
     }
 }
 
-void WordList::BuildPositionBits(std::size_t length, const std::vector<std::uint16_t>& exactLetters) {
+void WordList::BuildPositionBits(std::size_t length, const Letters& letters, PositionBits& table) const {
     const std::vector<std::uint32_t>& bucket = byLength_[length];
-    const std::size_t letters = exactUnits_.Size();
-    PositionBits& table = positionBits_[length];
+    const std::size_t letterCount = letters.exactUnits.Size();
     table.chunks = (bucket.size() + 63) / 64;
-    table.offsets.assign(length * letters, PositionBits::NoBits);
+    table.offsets.assign(length * letterCount, PositionBits::NoBits);
     std::uint32_t used = 0;
     for (std::uint32_t index : bucket) {
-        const std::uint16_t* word = exactLetters.data() + unitStart_[index];
+        std::u16string_view word = Units(index);
         for (std::size_t position = 0; position < length; ++position) {
-            std::uint32_t& offset = table.offsets[position * letters + word[position]];
+            std::uint32_t& offset =
+                table.offsets[position * letterCount + letters.exactUnits.Find(word[position])];
             if (offset == PositionBits::NoBits) {
                 offset = used;
                 used += static_cast<std::uint32_t>(table.chunks);
@@ -219,9 +243,10 @@ void WordList::BuildPositionBits(std::size_t length, const std::vector<std::uint
     }
     table.bits.assign(used, 0);
     for (std::size_t place = 0; place < bucket.size(); ++place) {
-        const std::uint16_t* word = exactLetters.data() + unitStart_[bucket[place]];
+        std::u16string_view word = Units(bucket[place]);
         for (std::size_t position = 0; position < length; ++position) {
-            std::uint32_t offset = table.offsets[position * letters + word[position]];
+            std::uint32_t offset =
+                table.offsets[position * letterCount + letters.exactUnits.Find(word[position])];
             table.bits[offset + place / 64] |= std::uint64_t{1} << (place % 64);
         }
     }
@@ -257,15 +282,16 @@ std::optional<std::size_t> WordList::FindPattern(std::u16string_view pattern) co
         }
         return std::nullopt;
     }
-    const PositionBits& table = positionBits_[length];
-    const std::size_t letters = exactUnits_.Size();
+    const UnitIndex& exactUnits = LetterIndex().exactUnits;
+    const PositionBits& table = BitsOfLength(length);
+    const std::size_t letters = exactUnits.Size();
     std::array<const std::uint64_t*, MaxIndexedLength> rows;
     std::size_t rowCount = 0;
     for (std::size_t position = 0; position < length; ++position) {
         if (pattern[position] == u'*') {
             continue;
         }
-        std::uint16_t letter = exactUnits_.Find(pattern[position]);
+        std::uint16_t letter = exactUnits.Find(pattern[position]);
         if (letter == UnitIndex::None) {
             return std::nullopt;
         }
@@ -292,7 +318,9 @@ std::optional<std::size_t> WordList::FindPattern(std::u16string_view pattern) co
 
 WordList::Rack WordList::MakeRack(std::u16string_view letters) const {
     Rack rack;
-    rack.counts_.assign(foldedUnits_.Size(), 0);
+    rack.letters_ = &LetterIndex();
+    const UnitIndex& foldedUnits = rack.letters_->foldedUnits;
+    rack.counts_.assign(foldedUnits.Size(), 0);
     rack.length_ = static_cast<std::int64_t>(letters.size());
     for (char16_t unit : letters) {
         char16_t lower = WordCase::Lower(unit);
@@ -300,7 +328,7 @@ WordList::Rack WordList::MakeRack(std::u16string_view letters) const {
             ++rack.stars_;
             continue;
         }
-        std::uint16_t letter = foldedUnits_.Find(lower);
+        std::uint16_t letter = foldedUnits.Find(lower);
         if (letter != UnitIndex::None) {
             ++rack.counts_[letter];
             rack.mask_ |= LetterBit(letter);
@@ -316,13 +344,14 @@ bool WordList::CanMake(const Rack& rack, std::size_t index, std::int32_t remaind
     }
     // The step-by-step removal never gains unmatched letters nor loses allowance, so its answer
     // is the final comparison: the letters the word misses against the allowance.
+    const Letters& letters = *rack.letters_;
     const std::int64_t allowance = remainderLimit + rack.stars_;
-    if (allowance < 0 || std::popcount(masks_[index] & ~rack.mask_) > allowance) {
+    if (allowance < 0 || std::popcount(letters.masks[index] & ~rack.mask_) > allowance) {
         return false;
     }
     std::int64_t missing = 0;
-    const std::uint16_t* letter = folded_.data() + unitStart_[index];
-    const std::uint16_t* end = folded_.data() + unitStart_[index + 1];
+    const std::uint16_t* letter = letters.folded.data() + unitStart_[index];
+    const std::uint16_t* end = letters.folded.data() + unitStart_[index + 1];
     while (letter != end) {
         const std::uint16_t* run = letter;
         while (run != end && *run == *letter) {

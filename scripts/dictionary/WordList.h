@@ -1,10 +1,14 @@
 #pragma once
 // One word list in file order, with the indexes that make the word searches fast while keeping
-// their exact answers: a hash from word to place, the places of the words of each length in
-// order, a letter-count vector per word and, per length, one bit set per position and letter.
+// their exact answers: a hash from word to place and the places of the words of each length in
+// order, made as the list is read; the letters of every word, made on the first rack; and, per
+// length, one bit set per position and letter, made on the first pattern of that length.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +19,8 @@
 namespace Game {
 
 class WordList {
+    struct Letters;
+
 public:
     // The letters a search builds from, counted once for many words of this list.
     class Rack {
@@ -24,6 +30,8 @@ public:
 
     private:
         friend class WordList;
+        // The list's letters, so that testing many words does not ask for them again.
+        const Letters* letters_ = nullptr;
         std::vector<std::uint32_t> counts_;
         std::uint64_t mask_ = 0;
         std::int64_t length_ = 0;
@@ -74,14 +82,49 @@ private:
         std::vector<std::uint32_t> offsets;
         std::vector<std::uint64_t> bits;
     };
+    struct Letters {
+        UnitIndex exactUnits;
+        UnitIndex foldedUnits;
+        // Per word, at the places of its units: its folded letters, repeats of a letter side by side.
+        std::vector<std::uint16_t> folded;
+        std::vector<std::uint64_t> masks;
+    };
+    // Runs a build once, even when several threads search at the same time; after that, asking
+    // costs one atomic load.
+    struct Once {
+        template <typename Build>
+        void Run(const Build& build) {
+            if (done.load(std::memory_order_acquire)) {
+                return;
+            }
+            std::call_once(flag, [&] {
+                build();
+                done.store(true, std::memory_order_release);
+            });
+        }
+        std::atomic<bool> done{false};
+        std::once_flag flag;
+    };
+    struct LazyIndexes {
+        explicit LazyIndexes(std::size_t lengths) : bitsBuilt(new Once[lengths]), bits(lengths) {}
+        Once lettersBuilt;
+        Letters letters;
+        std::unique_ptr<Once[]> bitsBuilt;
+        std::vector<PositionBits> bits;
+    };
 
     void Append(std::string_view word, std::u16string_view units);
+    // The line upper-cased, when it is all ASCII; false (and nothing appended) otherwise.
+    bool AppendAscii(std::string_view line);
     // Fills the hash table; false when some word repeats an earlier one.
     bool FillSlots();
     void RemoveRepeats();
-    void BuildIndexes();
-    void BuildPositionBits(std::size_t length, const std::vector<std::uint16_t>& exactLetters);
+    void IndexLengths();
     std::size_t FindSlot(std::string_view word, std::size_t hash) const;
+    const Letters& LetterIndex() const;
+    const PositionBits& BitsOfLength(std::size_t length) const;
+    void BuildLetters(Letters& letters) const;
+    void BuildPositionBits(std::size_t length, const Letters& letters, PositionBits& table) const;
 
     std::string text_;
     std::vector<std::uint32_t> textStart_{0};
@@ -93,12 +136,7 @@ private:
     };
     std::vector<Slot> slots_;
     std::vector<std::vector<std::uint32_t>> byLength_;
-    UnitIndex exactUnits_;
-    UnitIndex foldedUnits_;
-    // Per word, at the places of its units: its folded letters, repeats of a letter side by side.
-    std::vector<std::uint16_t> folded_;
-    std::vector<std::uint64_t> masks_;
-    std::vector<PositionBits> positionBits_;
+    std::unique_ptr<LazyIndexes> lazy_;
 };
 
 }  // namespace Game
