@@ -48,10 +48,11 @@ function(wc_test target)
     wc_isolate_test(${target})
 endfunction()
 
-# wc_bench(<target> [DEPS ...]): the .cpp files of the calling folder as one benchmark program.
+# wc_bench(<target> [DEPS ...]): the .cpp files of the calling folder as one benchmark program,
+# which lists its targets (bench/support/Target.h) for the shared main to check.
 function(wc_bench target)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} wc_bench_support)
 endfunction()

@@ -127,10 +127,15 @@ case "$command" in
     bench)
         install_packages
         build build/bench Release -DWC_BENCH=ON
+        missed=()
         for program in $(find build/bench/bench -type f -executable -name '*_bench' | sort); do
             echo "== $program"
-            "$program" "$@"
+            "$program" "$@" || missed+=("$program")
         done
+        if [[ ${#missed[@]} -gt 0 ]]; then
+            echo "Targets missed by: ${missed[*]}"
+            exit 1
+        fi
         ;;
     format)
         sources | xargs -r clang-format -i

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench/support/Target.h"
 #include "engine/anim/Tweens.h"
 
 namespace {
@@ -48,3 +49,8 @@ void RunningSequences(benchmark::State& state) {
 BENCHMARK(RunningSequences)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    return {Target::CpuTimeUnder("RunningFloatTweens/10000", 1000),
+            Target::CpuTimeUnder("RunningSequences/10000", 1000)};
+}

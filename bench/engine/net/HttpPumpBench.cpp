@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Target.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/http/HttpTestServer.h"
 
@@ -29,3 +30,7 @@ void PumpWithTwentyInFlight(benchmark::State& state) {
 BENCHMARK(PumpWithTwentyInFlight)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
+
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    return {Target::TimeUnder("PumpWithTwentyInFlight/iterations:2000", 1000)};
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/Target.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -31,3 +32,7 @@ void FrameOf14Records(benchmark::State& state) {
 BENCHMARK(FrameOf14Records)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    return {Target::TimeUnder("FrameOf14Records/repeats:5_median", 2000)};
+}

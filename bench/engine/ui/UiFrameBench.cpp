@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Target.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Host.h"
 #include "engine/app/InputEvent.h"
@@ -123,3 +124,12 @@ void SdlSoftware(benchmark::State& state) {
 BENCHMARK(SdlSoftware)->ArgName("textsChanging")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    std::vector<Target> targets;
+    for (const char* frame : {"Headless", "SdlSoftware"}) {
+        for (const char* texts : {"/textsChanging:0", "/textsChanging:1"})
+            targets.push_back(Target::CounterOver(std::string(frame) + texts, "fps", 60));
+    }
+    return targets;
+}

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/support/Target.h"
 #include "engine/app/Clock.h"
 #include "engine/base/Delegate.h"
 #include "engine/base/TimeSpan.h"
@@ -87,3 +88,11 @@ void DelayedCallTickThousandEntries(benchmark::State& state) {
 BENCHMARK(DelayedCallTickThousandEntries)->Arg(0)->Arg(1)->Arg(1000);
 
 }  // namespace
+
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    std::vector<Target> targets{Target::CounterAtMost("SignalFireTenHandlers", "allocs_per_fire", 0)};
+    for (const char* due : {"0", "1", "1000"})
+        targets.push_back(Target::CounterAtMost(std::string("DelayedCallTickThousandEntries/") + due,
+                                                "allocs_per_tick", 0));
+    return targets;
+}

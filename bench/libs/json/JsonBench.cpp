@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/support/Target.h"
 #include "engine/base/DateTime.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonUtils.h"
@@ -117,3 +118,8 @@ void ProfileEncode(benchmark::State& state) {
 BENCHMARK(ProfileEncode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    return {Target::CounterOver("ChapterDecode", "bytes_per_second", 50, "MB/s", 1e6),
+            Target::CpuTimeUnder("ProfileEncode", 20)};
+}

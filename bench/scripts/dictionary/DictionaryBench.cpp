@@ -1,20 +1,18 @@
 // The word searches on the shipped English lists: the plain walks against the indexed lists, in
-// one run, with the speed-up printed at the end. Targets: the three lists load in under 15 ms,
-// and every indexed search is at least 10 times faster than its walk.
+// one run. Targets: the three lists load in under 15 ms, and every indexed search is at least 10
+// times faster than its walk.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "bench/support/Target.h"
 #include "engine/base/Utf8.h"
 #include "libs/core/DefaultRNG.h"
 #include "scripts/dictionary/DictionaryData.h"
@@ -207,7 +205,12 @@ void CanMakeAnyWordTwelve(benchmark::State& state) {
 }
 
 BENCHMARK(LoadThreeLists<DictionaryScan>)->Name("Scan/LoadThreeLists")->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadThreeLists<DictionaryData>)->Name("Indexed/LoadThreeLists")->Unit(benchmark::kMillisecond);
+// The median of repeated runs, which a busy machine disturbs least.
+BENCHMARK(LoadThreeLists<DictionaryData>)
+    ->Name("Indexed/LoadThreeLists")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(IsItWordExact<DictionaryScan>)->Name("Scan/IsItWord200")->Unit(benchmark::kMicrosecond);
 BENCHMARK(IsItWordExact<DictionaryData>)->Name("Indexed/IsItWord200")->Unit(benchmark::kMicrosecond);
 BENCHMARK(IsItWordExactHashSet)->Name("HashSet/IsItWord200")->Unit(benchmark::kMicrosecond);
@@ -226,45 +229,13 @@ BENCHMARK(CanMakeAnyWordTwelve<DictionaryData>)
     ->Name("Indexed/CanMakeAnyWord12x200")
     ->Unit(benchmark::kMicrosecond);
 
-// Prints the table as usual, then the walk's time over the indexed time for each search.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            times_[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-    }
-
-    void PrintRatios() const {
-        std::printf("\n%-28s %14s %14s %10s\n", "search", "walk", "indexed", "speed-up");
-        for (const auto& [name, indexed] : times_) {
-            if (name.rfind("Indexed/", 0) != 0) {
-                continue;
-            }
-            std::string search = name.substr(8);
-            for (const char* plain : {"Scan/", "HashSet/"}) {
-                auto walk = times_.find(plain + search);
-                if (walk != times_.end()) {
-                    std::printf("%-28s %12.1fus %12.1fus %9.1fx\n", (plain + search).c_str(),
-                                walk->second * 1e6, indexed * 1e6, walk->second / indexed);
-                }
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    std::vector<Target> targets{Target::CpuTimeUnder("Indexed/LoadThreeLists/repeats:9_median", 15)};
+    for (const char* search :
+         {"IsItWord200", "IsItWordStar200", "CanMakeWordWholeList", "CanMakeAnyWord12x200"})
+        targets.push_back(
+            Target::SpeedUpOver(std::string("Indexed/") + search, std::string("Scan/") + search, 10));
+    return targets;
 }
