@@ -68,7 +68,7 @@ check_format() {
 # run_tests <dir>: every test of one build. HOME is an empty folder that must stay empty and the
 # XDG folders are unset, so no test can reach the player's data. The counts add up across builds.
 run_tests() {
-    local dir=$1 home=$1/test-home log=$1/ctest.log
+    local dir=$1 home=$root/$1/test-home log=$1/ctest.log
     echo "Running tests in $dir"
     rm -rf "$home" && mkdir -p "$home"
     env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" \
