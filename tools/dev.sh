@@ -59,9 +59,13 @@ passed=0
 failed=0
 failures=()
 
+# A formatting fault is counted in the summary; the builds and tests still run.
 check_format() {
     echo "Checking formatting"
-    sources | xargs -r clang-format --dry-run --Werror
+    if ! sources | xargs -r clang-format --dry-run --Werror; then
+        failures+=("format: run tools/dev.sh format")
+        failed=$((failed + 1))
+    fi
 }
 
 
