@@ -32,10 +32,12 @@ function(wc_library target)
 endfunction()
 
 # wc_isolate_test(<test>): the test runs with its own data folder, so parallel runs never share a
-# store and no test touches the player's, and with the shipped assets.
+# store and no test touches the player's, and with the shipped assets. Sound goes to SDL's dummy
+# device unless a test picks a driver: nothing plays, and no sound server keeps files under HOME.
 function(wc_isolate_test test)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-        "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${test}-data" "WC_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+        "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${test}-data" "WC_ASSETS=${CMAKE_SOURCE_DIR}/assets"
+        "SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # wc_test(<target> [DEPS ...]): the .cpp files of the calling folder as one GoogleTest executable.
