@@ -1,8 +1,8 @@
 #pragma once
 // One word list in file order, with the indexes that make the word searches fast while keeping
 // their exact answers: a hash from word to place and the places of the words of each length in
-// order, made as the list is read; the letters of every word, made on the first rack; and, per
-// length, one bit set per position and letter, made on the first pattern of that length.
+// order, made as the list is read; the letters of every word, made on the first rack or pattern;
+// and, per length, one bit set per position and letter, made on the first pattern of that length.
 
 #include <atomic>
 #include <cstddef>
