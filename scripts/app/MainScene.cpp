@@ -16,6 +16,7 @@
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/WinPanel.h"
+#include "scripts/ui/menu/GoodsReceivingPanel.h"
 #include "scripts/ui/menu/MessagePanel.h"
 #include "sdk/overlay/WindowOverlays.h"
 
@@ -26,6 +27,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     Screens::Register();
     Engine::Resources::RegisterBuilder(UI::MessagePanel.resourcePath,
                                        Engine::Resources::Builder(&MessagePanel::Build));
+    GoodsReceivingPanel::Install();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
 

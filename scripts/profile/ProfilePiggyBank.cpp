@@ -75,6 +75,8 @@ void ProfilePiggyBank::Buy() {
     Profile::items->AccrueItem(
         ProfileItems::Coins, coins,
         BalanceChangeSource{BalanceChangeSource::TypeIap, BalanceChangeSource::SourceIap}, true);
+    if (showBoughtCoins.IsAlive())
+        showBoughtCoins(coins);
     Reset();
     // A paid grant and the emptied bank go to disk at once and in one commit, so a kill can
     // neither lose the coins nor leave them both credited and still in the bank.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Delegate.h"
 #include "libs/core/Signal.h"
 #include "scripts/profile/module/ProfileModule.h"
 #include "scripts/scheme/ProfilePiggyBankData.h"
@@ -14,6 +15,9 @@ namespace Game {
 class ProfilePiggyBank : public ProfileModule<Scheme::ProfilePiggyBankData> {
 public:
     std::string GetModuleName() const override { return "piggy_bank"; }
+
+    // Presents the coins of a piggy bank just bought; the screen that presents goods installs it.
+    static inline Engine::Delegate<void(std::int32_t)> showBoughtCoins;
 
     // Fired with the coins of every piggy bank bought.
     VardixGames::Core::Signal<std::int32_t> OnBought;

@@ -14,6 +14,7 @@
 #include "libs/lang/LangKey.h"
 #include "libs/lang/LangText.h"
 #include "scripts/core/Application.h"
+#include "scripts/level/LevelController.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileConfig.h"
 #include "scripts/profile/ProfileEvents.h"
@@ -126,6 +127,8 @@ void HudBehaviour::Awake() {
     if (auto* timer = livesTimer.Get())
         timer->onComplete.Add(Engine::Action::Bind(this, &HudBehaviour::OnLivesTimer));
     Profile::items->OnChanged().Add(Engine::Action::Bind(this, &HudBehaviour::UpdateHud));
+    LevelController::OnFinishLevel.Add(
+        Engine::Delegate<void(bool)>::Bind(this, &HudBehaviour::OnLevelFinished));
 }
 
 void HudBehaviour::OnEnable() {
@@ -137,6 +140,12 @@ void HudBehaviour::OnDestroy() {
         timer->onComplete.Remove(Engine::Action::Bind(this, &HudBehaviour::OnLivesTimer));
     if (Profile::items)
         Profile::items->OnChanged().Remove(Engine::Action::Bind(this, &HudBehaviour::UpdateHud));
+    LevelController::OnFinishLevel.Remove(
+        Engine::Delegate<void(bool)>::Bind(this, &HudBehaviour::OnLevelFinished));
+}
+
+void HudBehaviour::OnLevelFinished(bool) {
+    UpdateLivesCounter();
 }
 
 void HudBehaviour::UpdateHud() {

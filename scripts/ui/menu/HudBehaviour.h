@@ -40,6 +40,8 @@ private:
     void UpdateHud();
     void UpdateCoinsCounter();
     void UpdateLivesCounter();
+    // The level's win or loss does not matter: only the lives may have changed.
+    void OnLevelFinished(bool win);
     void OnLivesTimer();
     void OnLivesCounter();
     void OnCoinsCounter();

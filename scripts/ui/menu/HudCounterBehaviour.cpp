@@ -9,11 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/ShapeSprites.h"
-#include "engine/ui/Sprites.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextEffects.h"
 #include "libs/core/StringUtils.h"
 #include "scripts/core/Application.h"
+#include "scripts/ui/menu/ItemIcon.h"
 
 namespace Game {
 
@@ -85,11 +85,7 @@ HudCounterBehaviour* HudCounterBehaviour::Build(Engine::GameObject* parent, cons
     iconObject->Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     iconObject->Transform().SetSizeDelta({112, 112});
     iconObject->Transform().SetAnchoredPosition({40, 0});
-    auto* image = iconObject->AddComponent<Engine::Image>();
-    if (const ItemsCfg::Item* item = Application::items().GetItemById(itemId))
-        image->SetSprite(Engine::Sprites::Emoji(item->image));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
+    Engine::Image* image = ItemIcon::Add(*iconObject, itemId);
 
     Engine::GameObject* amountObject = Engine::GameObject::Create("Amount", root);
     amountObject->Transform().SetAnchors({0, 0}, {1, 1});

@@ -15,6 +15,7 @@
 #include "libs/core/StringUtils.h"
 #include "libs/core/Ticker.h"
 #include "libs/tav/PanelBehaviour.h"
+#include "scripts/level/LevelController.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileEvents.h"
 #include "scripts/profile/ProfileItems.h"
@@ -136,6 +137,15 @@ TEST_F(HudTest, ItemChangesWhileShownAndEachActivationRefresh) {
     EXPECT_FALSE(VardixGames::Core::Ticker::onEverySecond.HasListeners());
 }
 
+TEST_F(HudTest, AFinishedLevelRefreshesTheLives) {
+    ShowHud();
+    Profile::items->ConsumeItem(ProfileItems::Lives, 1, BalanceChangeSource::Named("test"), false);
+    EXPECT_EQ(Lives(), "5");
+    LevelController::OnFinishLevel.Fire(false);
+    EXPECT_EQ(Lives(), "4");
+    EXPECT_TRUE(hud->isTimerActive);
+}
+
 TEST_F(HudTest, ButtonsOpenTheirPanelsWithTheirArguments) {
     ShowHud();
     ASSERT_TRUE(driver.Tap("SettingsButton"));
@@ -169,6 +179,7 @@ TEST_F(HudTest, AGoneHudHearsNothingAndLeavesNoTimer) {
     driver.StepFrame();
     EXPECT_FALSE(VardixGames::Core::Ticker::onEverySecond.HasListeners());
     EXPECT_FALSE(Profile::items->OnChanged().HasListeners());
+    EXPECT_FALSE(LevelController::OnFinishLevel.HasListeners());
     Profile::items->AccrueItem(ProfileItems::Coins, 1, BalanceChangeSource::Named("test"));
     Pass(2);
 }
