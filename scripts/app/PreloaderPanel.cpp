@@ -61,6 +61,8 @@ const Engine::Color BackgroundTop = Engine::Color::FromRgb(0x3B3F9E);
 const Engine::Color BackgroundBottom = Engine::Color::FromRgb(0x1B1F5C);
 const Engine::Color Accent = Engine::Color::FromRgb(0xF5A524);
 const Engine::Color Highlight = Engine::Color::FromRgb(0xFFD23F);
+// A lighter tone of the background, so the glow brightens it instead of greying it.
+const Engine::Color GlowColor = Engine::Color::FromRgb(0x7A80F0).WithAlpha(0.35f);
 
 Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::Vector2 size,
                           Engine::Vector2 at) {
@@ -75,7 +77,7 @@ Engine::GameObject* Logo(const char* name, const std::string& title, Engine::Gam
     Engine::GameObject* glow = Child("Glow", logo, {420, 420}, {0, 0});
     auto* glowImage = glow->AddComponent<Engine::Image>();
     glowImage->SetSprite(Engine::ShapeSprites::Circle(256));
-    glowImage->SetColor(Highlight.WithAlpha(0.18f));
+    glowImage->SetColor(GlowColor);
     glowImage->SetRaycastTarget(false);
     auto* text = Child("Title", logo, {480, 200}, {0, 0})->AddComponent<Engine::Text>();
     text->SetFont("fonts/DejaVuSans-Bold");

@@ -85,6 +85,7 @@ struct ReadyCase {
     const char* name;
     int firebaseAnswerFrames;  // each of check, fetch and activation
     bool firebaseAnswers;
+    bool dependenciesAvailable = true;
 };
 
 class RemoteConfigWaitTest : public StartupTest, public ::testing::WithParamInterface<ReadyCase> {};
@@ -94,6 +95,8 @@ TEST_P(RemoteConfigWaitTest, NextWaitsForTheMinimumAndRemoteConfigAtMostFiveSeco
     script.answerFrames = GetParam().firebaseAnswerFrames;
     if (!GetParam().firebaseAnswers)
         script.fetch.reset();
+    if (!GetParam().dependenciesAvailable)
+        script.dependencies = Sdk::DependencyStatus::UnavailableMissing;
     game.Boot();
     Sdk::SimulatedFirebase::Shared().SetScript(script);
     int adReady = -1, ready = -1, next = -1;
@@ -109,7 +112,7 @@ TEST_P(RemoteConfigWaitTest, NextWaitsForTheMinimumAndRemoteConfigAtMostFiveSeco
     ASSERT_GE(adReady, 0);
     ASSERT_GE(next, 0);
     double afterAd = (next - adReady) / 60.0;
-    if (!GetParam().firebaseAnswers) {
+    if (!GetParam().firebaseAnswers || !GetParam().dependenciesAvailable) {
         EXPECT_EQ(ready, -1);
         EXPECT_NEAR(afterAd, 5.0, 2.5 / 60);
         // A late answer schedules nothing more.
@@ -126,7 +129,8 @@ TEST_P(RemoteConfigWaitTest, NextWaitsForTheMinimumAndRemoteConfigAtMostFiveSeco
 INSTANTIATE_TEST_SUITE_P(Cases, RemoteConfigWaitTest,
                          ::testing::Values(ReadyCase{"AfterPointThreeSeconds", 6, true},
                                            ReadyCase{"AfterTwoAndAHalfSeconds", 50, true},
-                                           ReadyCase{"Never", 1, false}),
+                                           ReadyCase{"Never", 1, false},
+                                           ReadyCase{"DependenciesMissing", 1, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, AnAdNetworkThatNeverGetsReadyTurnsAdsOffForTheRunOnly) {
@@ -183,6 +187,16 @@ TEST_F(StartupTest, AtMostTheEmbeddedTestsOfThisVersionAndTheBalanceTestLast) {
     const auto& embedded = AB::EmbeddedTests();
     ASSERT_FALSE(embedded.empty());
     EXPECT_EQ(embedded.back()->GetId(), "start_balance_new");
+}
+
+TEST_F(StartupTest, SavedTestStatesAreKeptAsTheyWere) {
+    const std::string saved =
+        R"({"room":3,"activeTests":{"b":1,"a":0},"completedTests":["c"],"testsData":{}})";
+    game.Boot();
+    Engine::KeyValueStore::SetString("tests", saved);
+    ASSERT_TRUE(game.StepUntilStarted());
+    game.Driver().StepFrames(2);
+    EXPECT_EQ(Engine::KeyValueStore::GetString("tests"), saved);
 }
 
 TEST_F(StartupTest, APauseTellsTheNotifications) {
