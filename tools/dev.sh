@@ -7,6 +7,7 @@
 #   tools/dev.sh server [port [country]] build and start the development server on 127.0.0.1
 #   tools/dev.sh profile --level N [--coins N] [--clock-shift SPAN]
 #                                       write a player at that level into the game's data folder
+#   tools/dev.sh levels [--seed N ...]  build the level tool and rewrite assets/Levels/En and Ru
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -156,8 +157,14 @@ case "$command" in
         cmake --build build/release -j "$jobs" --target wc_profile
         WC_ASSETS="$root/assets" exec build/release/tools/profile/wc_profile "$@"
         ;;
+    levels)
+        install_packages
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWC_BENCH=OFF > /dev/null
+        cmake --build build/release -j "$jobs" --target wc_levels
+        WC_ASSETS="$root/assets" exec build/release/tools/levels/wc_levels --out "$root/assets/Levels" "$@"
+        ;;
     *)
-        sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
         exit 2
         ;;
 esac

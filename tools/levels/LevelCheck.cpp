@@ -1,0 +1,144 @@
+#include "tools/levels/LevelCheck.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "engine/base/Utf8.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "libs/core/RNG.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/dictionary/DictionaryData.h"
+#include "scripts/dictionary/WordCase.h"
+#include "scripts/level/LevelGenerator.h"
+#include "scripts/scheme/AlphabetData.h"
+#include "tests/scripts/level/ModelField.h"
+
+namespace Game::Tools {
+
+namespace {
+
+using Testing::ModelCard;
+using Testing::ModelField;
+
+std::string Name(const Scheme::LevelData& level) {
+    return "level " + std::to_string(level.level) + ": ";
+}
+
+ModelCard* CardAt(ModelField& field, const Scheme::CardData& record) {
+    for (ModelCard* card : field.Cards())
+        if (card->CardData().x == record.x && card->CardData().y == record.y &&
+            card->CardData().z == record.z)
+            return card;
+    return nullptr;
+}
+
+bool IsWord(const std::string& word) {
+    return Cfg::dictionary->AllWords().Contains(word);
+}
+
+void CheckPlannedWords(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
+                       std::vector<std::string>& problems) {
+    std::u16string fixed;
+    for (const auto& card : *level.cards)
+        if (!card.IsItRandomLetter())
+            fixed.push_back(card.letter);
+    std::u16string spelled;
+    for (const auto& word : plannedWords) {
+        if (!IsWord(word))
+            problems.push_back(Name(level) + "the planned word " + word + " is not in the main list");
+        spelled += Engine::Utf8::ToUtf16(word);
+    }
+    // The deck's preset may give letters the field lacks; the field's fixed letters must all be spelled.
+    const std::u16string preset = Engine::Utf8::ToUtf16(level.extraDeckPreset.value_or(""));
+    for (char16_t c : fixed) {
+        const auto at = spelled.find(c);
+        if (at == std::u16string::npos) {
+            problems.push_back(Name(level) + "a fixed letter no planned word takes");
+            return;
+        }
+        spelled.erase(at, 1);
+    }
+    for (char16_t c : spelled) {
+        if (preset.find(c) == std::u16string::npos)
+            problems.push_back(Name(level) + "a planned letter neither the field nor the deck gives");
+    }
+}
+
+void CheckFill(const Scheme::LevelData& level, const std::string& language,
+               std::vector<std::string>& problems) {
+    auto* field = Engine::GameObject::Create("Field")->AddComponent<ModelField>();
+    field->cellSize = Testing::kCell;
+    for (const auto& record : *level.cards)
+        field->AddCardToField(field->SpawnCard(record));
+    for (ModelCard* card : field->Cards())
+        if (!card->CardData().IsItRandomLetter() && card->Covered())
+            problems.push_back(Name(level) + "a fixed card lies covered");
+    if (level.GetRandomLettersCount() == 0) {
+        Engine::Scene::Destroy(&field->Object());
+        return;
+    }
+    LevelGeneratorData data;
+    data.letters = level.GetRandomLettersCount();
+    data.language = language;
+    const LevelGeneratorResult result = LevelGenerator::GenerateLevel(*field, data);
+    for (const auto& word : result.words)
+        if (!IsWord(word))
+            problems.push_back(Name(level) + "the generated word " + word + " is not in the main list");
+    if (result.levelData.cards->size() != level.cards->size())
+        problems.push_back(Name(level) + "the fill lost cards");
+    for (const auto& record : *result.levelData.cards) {
+        ModelCard* card = CardAt(*field, record);
+        if (!card || card->Covered() || record.IsItRandomLetter()) {
+            problems.push_back(Name(level) + "a card is not open when its letter is due");
+            break;
+        }
+        card->UncoverCards();
+    }
+    Engine::Scene::Destroy(&field->Object());
+}
+
+}  // namespace
+
+std::vector<std::string> LevelCheck::Check(const Scheme::LevelData& level,
+                                           const std::vector<std::string>& plannedWords,
+                                           const std::string& language, std::int32_t firstSeed,
+                                           std::int32_t seeds) {
+    std::vector<std::string> problems;
+    if (!level.cards || level.cards->empty())
+        return {Name(level) + "no cards"};
+    std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> places;
+    for (const auto& card : *level.cards) {
+        if (!places.insert({card.x, card.y, card.z}).second)
+            problems.push_back(Name(level) + "two cards share a place");
+        const bool letter = Cfg::alphabet->GetDictionaryLetters().contains(card.letter) &&
+                            WordCase::Upper(card.letter) == card.letter;
+        if (!letter && !card.IsItRandomLetter())
+            problems.push_back(Name(level) + "a card letter is neither upper-case nor \"*\"");
+    }
+    CheckPlannedWords(level, plannedWords, problems);
+    for (std::int32_t seed = firstSeed; seed < firstSeed + seeds && problems.empty(); ++seed) {
+        VardixGames::Core::RNG::GetGenerator().SetSeed(seed);
+        CheckFill(level, language, problems);
+    }
+    return problems;
+}
+
+std::vector<std::string> LevelCheck::CheckNumbering(const std::vector<Scheme::ChapterData>& chapters) {
+    std::vector<std::string> problems;
+    std::int32_t next = 1;
+    for (std::size_t i = 0; i < chapters.size(); ++i) {
+        if (chapters[i].chapterId != static_cast<std::int32_t>(i) + 1)
+            problems.push_back("chapter " + std::to_string(chapters[i].chapterId) + " out of order");
+        for (const auto& level : chapters[i].levels.value_or(std::vector<Scheme::LevelData>{})) {
+            if (level.level != next)
+                problems.push_back("level " + std::to_string(level.level) + " where " + std::to_string(next) +
+                                   " is due");
+            next = level.level + 1;
+        }
+    }
+    return problems;
+}
+
+}  // namespace Game::Tools

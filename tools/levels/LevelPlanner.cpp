@@ -1,0 +1,92 @@
+#include "tools/levels/LevelPlanner.h"
+
+#include <algorithm>
+
+#include "tests/scripts/level/ModelField.h"
+
+namespace Game::Tools {
+
+using Testing::Card;
+
+std::int32_t LevelPlanner::CardCount(std::int32_t level) {
+    const std::int32_t count = std::clamp(MinCards + (level - 1) / 20, MinCards, MaxCards);
+    // No whole number of vowels lies within the generator's vowel share for 9 or 12 letters.
+    return count == 9 || count == 12 ? count + 1 : count;
+}
+
+LevelPlanner::Tutorial LevelPlanner::TutorialOf(std::int32_t level) const {
+    const bool ru = language_ == "ru";
+    switch (level) {
+        case 1:
+            return {ru ? u"ЮГРИС" : u"DODAY", "", 0};
+        case 2:
+            return {ru ? u"ЕВ" : u"ET", ru ? "Л" : "S", 6};
+        case 4:
+            return {ru ? u"СЫ" : u"EG", ru ? "АН" : "AG", 6};
+        case 11:
+            return {ru ? u"ОПРОС" : u"LIGHT", "", 15};
+        default:
+            return {u"", "", CardCount(level)};
+    }
+}
+
+std::vector<std::string> LevelPlanner::PlannedWords(std::int32_t level) const {
+    const bool ru = language_ == "ru";
+    switch (level) {
+        case 1:
+            return ru ? std::vector<std::string>{"ЮГ", "РИС"} : std::vector<std::string>{"DO", "DAY"};
+        case 2:
+            return {ru ? "ЛЕВ" : "SET"};
+        case 4:
+            return {ru ? "СЫН" : "EGG"};
+        case 11:
+            return {ru ? "ОПРОС" : "LIGHT"};
+        default:
+            return {};
+    }
+}
+
+std::vector<Scheme::CardData> LevelPlanner::Shape(std::int32_t level, std::int32_t count,
+                                                  std::int32_t firstRow) {
+    std::vector<Scheme::CardData> cards;
+    const std::int32_t rows = Rows - firstRow;
+    // Stacks on the free cells: rows spread one deep, towers stack high, pyramids rise to the middle.
+    const std::int32_t kind = level % 3;
+    std::vector<std::int32_t> heights(static_cast<std::size_t>(Columns * rows), 0);
+    const auto cell = [&](std::int32_t i) { return std::pair{i % Columns, firstRow + i / Columns}; };
+    std::int32_t placed = 0;
+    std::int32_t depth = 1;
+    while (placed < count) {
+        for (std::int32_t i = 0; i < Columns * rows && placed < count; ++i) {
+            const auto [x, y] = cell(i);
+            const std::int32_t middle = std::min(x, Columns - 1 - x);
+            const bool takes = kind == 0   ? (y - firstRow) % 2 == 0
+                               : kind == 1 ? x % 3 == 1
+                                           : middle + 1 >= depth && (y - firstRow) % 2 == 0;
+            if (!takes || heights[static_cast<std::size_t>(i)] >= depth)
+                continue;
+            cards.push_back(Card(x, y, heights[static_cast<std::size_t>(i)]++, u'*'));
+            ++placed;
+        }
+        ++depth;
+    }
+    return cards;
+}
+
+Scheme::LevelData LevelPlanner::Plan(std::int32_t level) const {
+    const Tutorial tutorial = TutorialOf(level);
+    Scheme::LevelData data;
+    data.level = level;
+    data.words.emplace();
+    data.cards.emplace();
+    if (!tutorial.preset.empty())
+        data.extraDeckPreset = tutorial.preset;
+    for (std::size_t i = 0; i < tutorial.fixed.size(); ++i)
+        data.cards->push_back(Card(static_cast<std::int32_t>(i) * 2, 0, 0, tutorial.fixed[i]));
+    const std::int32_t firstRow = tutorial.fixed.empty() ? 0 : 2;
+    for (const auto& card : Shape(level, tutorial.randomCards, firstRow))
+        data.cards->push_back(card);
+    return data;
+}
+
+}  // namespace Game::Tools

@@ -1,0 +1,42 @@
+#pragma once
+// The shapes and fixed letters of the shipped levels: how many cards a level has, where they lie
+// on the field's grid, which cards carry tutorial letters and what the extra deck starts with.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scripts/scheme/LevelData.h"
+
+namespace Game::Tools {
+
+class LevelPlanner {
+public:
+    static constexpr std::int32_t Columns = 11;
+    static constexpr std::int32_t Rows = 13;
+    static constexpr std::int32_t MinCards = 8;
+    static constexpr std::int32_t MaxCards = 90;
+
+    // `language` is "en" or "ru".
+    explicit LevelPlanner(std::string language) : language_(std::move(language)) {}
+
+    // The level with its cards laid out, "*" on every card but the tutorial ones.
+    Scheme::LevelData Plan(std::int32_t level) const;
+    static std::int32_t CardCount(std::int32_t level);
+    // The words that clear the fixed cards of a level, in play order (with the deck's preset).
+    std::vector<std::string> PlannedWords(std::int32_t level) const;
+
+private:
+    struct Tutorial {
+        std::u16string fixed;  // the letters on the field's top row, left to right
+        std::string preset;    // the extra deck's first letters
+        std::int32_t randomCards = 0;
+    };
+    Tutorial TutorialOf(std::int32_t level) const;
+    // `count` cards of "*" in the level's shape, starting at grid row `firstRow`.
+    static std::vector<Scheme::CardData> Shape(std::int32_t level, std::int32_t count, std::int32_t firstRow);
+
+    std::string language_;
+};
+
+}  // namespace Game::Tools
