@@ -78,7 +78,8 @@ TEST_F(StartupTest, LoadingStepsRunOneFramePerStepFromNextToStartGame) {
     EXPECT_EQ(controllers, next + 3);
     EXPECT_EQ(closed, next + 5);
     EXPECT_EQ(started, next + 6);
-    EXPECT_TRUE(UI::MainMenuPanel.isShow);
+    // A new player starts in the shipped level 1.
+    EXPECT_TRUE(game.Driver().StepUntil([] { return UI::LevelPanel.isShow; }, 10));
 }
 
 struct ReadyCase {
@@ -168,7 +169,7 @@ TEST_F(StartupTest, ASecondLoadOfTheMainSceneBootsAgain) {
     game.Boot();
     ASSERT_TRUE(game.StepUntilStarted());
     game.LoadSceneAgain();
-    EXPECT_TRUE(game.Driver().StepUntil([] { return UI::MainMenuPanel.isShow; }, 1000));
+    EXPECT_TRUE(game.Driver().StepUntil([] { return UI::LevelPanel.isShow; }, 1000));
 }
 
 TEST_F(StartupTest, ADamagedStoreStillStarts) {
@@ -178,7 +179,7 @@ TEST_F(StartupTest, ADamagedStoreStillStarts) {
     }
     game.Boot();
     EXPECT_TRUE(game.StepUntilStarted());
-    EXPECT_TRUE(UI::MainMenuPanel.isShow);
+    EXPECT_TRUE(game.Driver().StepUntil([] { return UI::LevelPanel.isShow; }, 10));
 }
 
 TEST_F(StartupTest, AtMostTheEmbeddedTestsOfThisVersionAndTheBalanceTestLast) {
