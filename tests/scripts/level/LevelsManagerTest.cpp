@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "libs/json/JsonDocument.h"
+#include "libs/json/JsonValue.h"
 #include "scripts/scheme/ChapterData.h"
 #include "scripts/scheme/LevelData.h"
 #include "tests/scripts/level/LevelsTest.h"
@@ -316,6 +322,40 @@ TEST_F(LevelsManagerTest, AReplacementLoadedAfterTheChaptersIsTheLevelPlayed) {
     // A reload puts the replacement in again.
     Manager().Initialize();
     EXPECT_EQ(WordOf(7), "replaced");
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+class ShippedChapterNamesTest : public LevelsManagerTest {};
+
+TEST_F(ShippedChapterNamesTest, EveryChapterTheExpansionReachesHasANameInBothLanguages) {
+    CopyShippedConfiguration();
+    const std::filesystem::path shipped = std::getenv("WC_ASSETS");
+    std::filesystem::copy(shipped / "Levels", root / "assets" / "Levels",
+                          std::filesystem::copy_options::recursive);
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        Profile::settings->data->language = language;
+        Manager().Initialize();
+        std::vector<std::string> keys;
+        for (const ChapterData* chapter : Manager().Chapters())
+            keys.push_back(chapter->GetLocationNameKey());
+        keys.push_back(Manager().GetVirtualExtraChapter().GetLocationNameKey());
+        EXPECT_GE(keys.size(), 60u);
+        for (const char* table : {"Lang/en.json", "Lang/ru.json"}) {
+            std::ifstream file(root / "assets" / table);
+            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const auto document = VardixGames::Json::JsonDocument::Parse(text);
+            std::set<std::string> names;
+            document.Root().ForEachMember([&](std::string_view key, const auto&) { names.emplace(key); });
+            for (const std::string& key : keys)
+                EXPECT_TRUE(names.count(key)) << key << " in " << table;
+        }
+    }
 }
 
 }  // namespace
