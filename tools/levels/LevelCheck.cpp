@@ -12,7 +12,10 @@
 #include "scripts/dictionary/DictionaryData.h"
 #include "scripts/dictionary/WordCase.h"
 #include "scripts/level/LevelGenerator.h"
+#include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/AlphabetData.h"
+#include "scripts/scheme/ExtraDeckData.h"
+#include "scripts/scheme/LevelGoalsData.h"
 #include "tests/scripts/level/ModelField.h"
 
 namespace Game::Tools {
@@ -36,6 +39,38 @@ ModelCard* CardAt(ModelField& field, const Scheme::CardData& record) {
 
 bool IsWord(const std::string& word) {
     return Cfg::dictionary->AllWords().Contains(word);
+}
+
+// Letter scores times max(1, length - 1) per word.
+std::int32_t WordsScore(const std::vector<std::string>& words) {
+    std::int32_t score = 0;
+    for (const auto& word : words) {
+        const std::u16string units = Engine::Utf8::ToUtf16(word);
+        std::int32_t letters = 0;
+        for (char16_t c : units)
+            letters += Cfg::alphabet->GetLetterScore(c);
+        score += letters * std::max<std::int32_t>(1, static_cast<std::int32_t>(units.size()) - 1);
+    }
+    return score;
+}
+
+// The play of the planned and the generated words, with the pile's end bonus for the deck cards
+// the planned words did not draw, reaches the first star.
+void CheckFirstStar(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
+                    const LevelGeneratorResult& result, std::vector<std::string>& problems) {
+    std::int32_t deckDrawn = 0;
+    for (const auto& word : plannedWords)
+        deckDrawn += static_cast<std::int32_t>(Engine::Utf8::ToUtf16(word).size());
+    for (const auto& card : *level.cards)
+        deckDrawn -= card.IsItRandomLetter() ? 0 : 1;
+    const std::int32_t pile = Cfg::extraDeck->GetCardsAmount(level.GetDifficultyType(*Cfg::levelGoals)) - 1 -
+                              std::max(0, deckDrawn);
+    const std::int32_t score = WordsScore(plannedWords) + WordsScore(result.words) +
+                               Cfg::extraDeck->addCardScore * std::max(0, pile);
+    const std::int32_t firstStar = result.levelData.GetScoreRange(*Cfg::levelGoals, *Cfg::allGoals).front();
+    if (score < firstStar)
+        problems.push_back(Name(level) + "the play scores " + std::to_string(score) +
+                           ", below the first star at " + std::to_string(firstStar));
 }
 
 void CheckPlannedWords(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
@@ -66,8 +101,8 @@ void CheckPlannedWords(const Scheme::LevelData& level, const std::vector<std::st
     }
 }
 
-void CheckFill(const Scheme::LevelData& level, const std::string& language,
-               std::vector<std::string>& problems) {
+void CheckFill(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
+               const std::string& language, std::vector<std::string>& problems) {
     auto* field = Engine::GameObject::Create("Field")->AddComponent<ModelField>();
     field->cellSize = Testing::kCell;
     for (const auto& record : *level.cards)
@@ -96,6 +131,7 @@ void CheckFill(const Scheme::LevelData& level, const std::string& language,
         }
         card->UncoverCards();
     }
+    CheckFirstStar(level, plannedWords, result, problems);
     Engine::Scene::Destroy(&field->Object());
 }
 
@@ -120,7 +156,7 @@ std::vector<std::string> LevelCheck::Check(const Scheme::LevelData& level,
     CheckPlannedWords(level, plannedWords, problems);
     for (std::int32_t seed = firstSeed; seed < firstSeed + seeds && problems.empty(); ++seed) {
         VardixGames::Core::RNG::GetGenerator().SetSeed(seed);
-        CheckFill(level, language, problems);
+        CheckFill(level, plannedWords, language, problems);
     }
     return problems;
 }

@@ -10,8 +10,12 @@
 #include "libs/json/JsonUtils.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/dictionary/DictionaryData.h"
+#include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/AlphabetData.h"
+#include "scripts/scheme/ExtraDeckData.h"
+#include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/scheme/LevelRandomData.h"
+#include "scripts/scheme/SchemeContext.h"
 
 namespace Game::Testing {
 
@@ -24,8 +28,11 @@ inline std::string ReadAsset(const std::string& path) {
     return text.str();
 }
 
-// `folder` is "En" or "Ru".
+// `folder` is "En" or "Ru"; the records read by language answer for it too.
 inline void LoadLanguage(const std::string& folder) {
+    const std::string language = folder == "Ru" ? "ru" : "en";
+    Scheme::SchemeContext::SetLanguageSource(
+        Scheme::SchemeContext::LanguageSource([language] { return language; }));
     const std::string base = "Configs/Dictionary/" + folder + "/";
     Cfg::alphabet =
         VardixGames::Json::JsonUtils::FromJsonString<Scheme::AlphabetData>(ReadAsset(base + "alphabet.json"));
@@ -34,6 +41,11 @@ inline void LoadLanguage(const std::string& folder) {
     Cfg::dictionary->InitCommonDictionary(ReadAsset(base + "commonDictionary.txt"));
     Cfg::levelRandom = VardixGames::Json::JsonUtils::FromJsonString<Scheme::LevelRandomData>(
         ReadAsset("Configs/level_random.json"));
+    using VardixGames::Json::JsonUtils;
+    Cfg::levelGoals =
+        JsonUtils::FromJsonString<Scheme::LevelGoalsData>(ReadAsset("Configs/level_goals.json"));
+    Cfg::allGoals = JsonUtils::FromJsonString<Scheme::AllGoalsData>(ReadAsset("Configs/all_goal_table.json"));
+    Cfg::extraDeck = JsonUtils::FromJsonString<Scheme::ExtraDeckData>(ReadAsset("Configs/extra_deck.json"));
 }
 
 }  // namespace Game::Testing
