@@ -142,6 +142,13 @@ TEST_F(StartupTest, AnAdNetworkThatNeverGetsReadyTurnsAdsOffForTheRunOnly) {
     EXPECT_TRUE(AppLovin::IsDisabled());
     EXPECT_FALSE(Profile::settings->data->adsDisabled);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "ads stay off for this run"));
+
+    // A ready that comes after the time-out changes nothing of the run.
+    Sdk::SimulatedAdNetwork::Shared().ScriptInit(Sdk::AdInitMode::Normal);
+    Sdk::SimulatedAdNetwork::Shared().Initialize({});
+    ASSERT_TRUE(game.Driver().StepUntil([] { return AppLovin::isInited; }, 10));
+    game.Driver().StepFrames(2);
+    EXPECT_TRUE(AppLovin::IsDisabled());
 }
 
 TEST_F(StartupTest, StoredSettingsReachTheAdLayerAndTheSoundAndTheSessionIsCounted) {
