@@ -35,7 +35,9 @@ void AppLovin::Init(const Scheme::AppLovinSettingsData& settings, const Engine::
             if (isInited)
                 return;
             isInited = true;
-            callback();
+            // The preloader that asked may be gone when a late ready comes.
+            if (callback.IsAlive())
+                callback();
         }));
     std::optional<std::string> key = Scheme::AdSdkKey::Resolve(settings);
     if (key)
