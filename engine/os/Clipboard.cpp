@@ -33,4 +33,8 @@ void Clipboard::SetText(std::string_view text) {
     SDL_SetClipboardText(std::string(text).c_str());
 }
 
+void Clipboard::Reset() {
+    LocalBuffer().clear();
+}
+
 }  // namespace Engine

@@ -11,6 +11,8 @@ class Clipboard {
 public:
     static std::string GetText();
     static void SetText(std::string_view text);
+    // Empties this process's buffer (tests).
+    static void Reset();
 };
 
 }  // namespace Engine

@@ -160,4 +160,9 @@ void UrlOpener::SetOpenerProgram(std::string program) {
     Opener().program = std::move(program);
 }
 
+void UrlOpener::Reset() {
+    ReapFinished();
+    Opener().program = State{}.program;
+}
+
 }  // namespace Engine

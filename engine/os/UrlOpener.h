@@ -16,6 +16,8 @@ public:
     // The program started with the URL as its only argument, looked up in PATH when it has no
     // slash. Tests point it at a recorder.
     static void SetOpenerProgram(std::string program);
+    // Back to the desktop's handler (tests).
+    static void Reset();
 };
 
 }  // namespace Engine

@@ -376,6 +376,11 @@ void KeyValueStore::Close() {
     CloseDb(store);
 }
 
+void KeyValueStore::Reset() {
+    Close();
+    Store() = State{};
+}
+
 bool KeyValueStore::IsOpen() {
     return Store().db != nullptr;
 }

@@ -21,6 +21,8 @@ public:
     // lost. Values stay readable in memory until Open.
     static void Close();
     static bool IsOpen();
+    // Closes the file, writing what is pending, and forgets every value (tests).
+    static void Reset();
 
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -8,6 +8,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -18,15 +19,11 @@ using Condition = Engine::Animator::Condition;
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Scene::Reset();
-        Engine::Tweens::Reset();
+        TestSupport::FreshGame::Reset();
         animator = Engine::GameObject::Create("piggy")->AddComponent<Animator>();
         animator->onStateEnd = [this](const std::string& name) { ended.push_back(name); };
     }
-    void TearDown() override {
-        Engine::Tweens::Reset();
-        Engine::Scene::Reset();
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 
     // Steps the animator and the tweens it runs.
     void Step(float seconds, int count = 1) {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ using Engine::Vector2;
 class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Scene::Reset();
+        TestSupport::FreshGame::Reset();
         object = Engine::GameObject::Create("confetti");
         object->SetActive(false);  // set up before it wakes
         system = object->AddComponent<ParticleSystem>();
     }
-    void TearDown() override { Engine::Scene::Reset(); }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 
     void Wake() { object->SetActive(true); }
     void Simulate(float seconds, int count = 1) {

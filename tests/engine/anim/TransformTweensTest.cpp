@@ -9,6 +9,7 @@
 #include "engine/app/Host.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -25,20 +26,12 @@ using Engine::Vector3;
 class TransformTweensTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Host::Reset();
-        Engine::Scene::Reset();
-        Engine::Clock::Reset();
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
-        Tweens::Reset();
         Frame(0.0);
         object = GameObject::Create("card");
     }
-    void TearDown() override {
-        Tweens::Reset();
-        Engine::Scene::Reset();
-        Engine::Host::Reset();
-        Engine::Clock::Reset();
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
     void Frame(double seconds, int count = 1) {
         for (int i = 0; i < count; ++i) {
             clock.Advance(seconds);

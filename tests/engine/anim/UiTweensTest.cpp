@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/anim/TweenFixture.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -19,15 +20,9 @@ using Engine::UiTweens;
 class UiTweensTest : public AnimTests::TweenFixture {
 protected:
     void SetUp() override {
-        Engine::Scene::Reset();
         TweenFixture::SetUp();
         object = Engine::GameObject::Create("panel");
     }
-    void TearDown() override {
-        TweenFixture::TearDown();
-        Engine::Scene::Reset();
-    }
-
     Engine::GameObject* object = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/app/Host.h"
 #include "engine/app/Input.h"
 #include "engine/app/SdlBackend.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
 
 using Engine::Host;
@@ -25,8 +26,7 @@ class SdlBackendTest : public testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        Host::Reset();
-        Input::Reset();
+        TestSupport::FreshGame::Reset();
         TestSupport::LogCapture quiet;
         backend = Engine::SdlBackend::Create({"test", 270, 480, true, true});
         if (!backend)
@@ -34,7 +34,7 @@ protected:
         Host::SetBackend(backend.get());
     }
     void TearDown() override {
-        Host::Reset();
+        TestSupport::FreshGame::Reset();
         backend.reset();
         SDL_Quit();
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -12,7 +11,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -36,19 +37,12 @@ std::string WavBytes(int samples) {
 class AudioTest : public testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("wc-audio-" + std::to_string(getpid()) + "-" + info->name());
-        fs::create_directories(dir_);
+        TestSupport::FreshGame::Reset();
         AudioDevice::UseBackend(std::make_unique<NullAudioBackend>());
-        AudioMixer::Reset();
     }
-    void TearDown() override {
-        AudioDevice::Reset();
-        AudioMixer::Reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
     fs::path Write(const std::string& name, const std::string& bytes) {
-        fs::path file = dir_ / name;
+        fs::path file = folder_.Path() / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
@@ -57,7 +51,7 @@ protected:
     }
     NullAudioBackend& Recorder() { return *AudioDevice::Recorder(); }
 
-    fs::path dir_;
+    TestSupport::TestFolder folder_;
 };
 
 TEST_F(AudioTest, DecibelsBecomeGain) {
@@ -201,7 +195,7 @@ TEST_F(AudioTest, FilesThatAreNoSoundFailToLoad) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load"));
     }
     TestSupport::LogCapture log;
-    EXPECT_EQ(AudioClip::Load(dir_ / "missing.ogg"), nullptr);
+    EXPECT_EQ(AudioClip::Load(folder_.Path() / "missing.ogg"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "missing.ogg"));
 }
 

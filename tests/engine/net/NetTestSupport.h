@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/net/HttpClient.h"
+#include "tests/support/FreshGame.h"
 
 namespace NetTest {
 
@@ -26,10 +27,7 @@ inline bool PumpUntil(const std::function<bool()>& done,
 
 class HttpFixture : public testing::Test {
 protected:
-    void TearDown() override {
-        Engine::HttpClient::Shutdown();
-        Engine::HttpClient::SetCaFile({});
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 
     // Sends and pumps until the callback ran.
     Engine::HttpResponse Exchange(Engine::HttpRequest request) {

@@ -17,26 +17,12 @@
 #include "engine/os/UrlOpener.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Engine;
-
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() / ("wc-os-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Sets an environment variable for the scope of a test.
 class ScopedEnv {
@@ -112,7 +98,7 @@ TEST(UrlOpenerTest, OnlySafeSchemesPass) {
 
 // The URL reaches the opener as one argument, byte for byte; no shell interprets it.
 TEST(UrlOpenerTest, UrlIsPassedAsOneArgumentWithoutAShell) {
-    TempFolder folder;
+    TestSupport::TestFolder folder;
     fs::path recorder = folder.Path() / "opener";
     fs::path seen = folder.Path() / "seen";
     fs::path pwned = folder.Path() / "pwned";
@@ -143,7 +129,7 @@ TEST(UrlOpenerTest, UrlIsPassedAsOneArgumentWithoutAShell) {
 }
 
 TEST(DataFolderTest, FollowsTheBaseDirectoryRules) {
-    TempFolder folder;
+    TestSupport::TestFolder folder;
     {
         ScopedEnv xdg("XDG_DATA_HOME", (folder.Path() / "xdg").c_str());
         EXPECT_EQ(DataFolder::Path(), folder.Path() / "xdg" / "wordcards");
@@ -158,7 +144,7 @@ TEST(DataFolderTest, FollowsTheBaseDirectoryRules) {
 }
 
 TEST(FilesTest, AtomicWriteReplacesWholeOrNotAtAll) {
-    TempFolder folder;
+    TestSupport::TestFolder folder;
     fs::path file = folder.Path() / "cache" / "pic.png";
     const std::string bytes("\x89PNG\0\r\n", 7);
     ASSERT_TRUE(Files::WriteAtomic(file, bytes));
@@ -191,7 +177,7 @@ TEST(SecureRandomTest, ValuesDoNotRepeat) {
 }
 
 TEST(DeviceIdentityTest, IdIsMadeOnceAndKept) {
-    TempFolder folder;
+    TestSupport::TestFolder folder;
     fs::path store = folder.Path() / "prefs.db";
     ASSERT_TRUE(KeyValueStore::Open(store));
     KeyValueStore::DeleteAll();

@@ -2,19 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/HeadlessBackend.h"
-#include "engine/app/Host.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/HeadlessRecorder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UISystem.h"
+#include "tests/support/FreshGame.h"
 
 namespace Engine {
 namespace {
@@ -22,17 +21,12 @@ namespace {
 class RenderTest : public testing::Test {
 protected:
     void SetUp() override {
-        Scene::Reset();
-        Host::Reset();
-        UISystem::Reset();
+        TestSupport::FreshGame::Reset();
         Canvas::FitRootsToScreen({200, 100});
         front_ = MakeCanvas("Front", "Front");
         field_ = MakeCanvas("Field", "LevelField");
     }
-    void TearDown() override {
-        RenderSystem::Uninstall();
-        Scene::Reset();
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
     static GameObject* MakeCanvas(const char* name, const char* layer) {
         GameObject* object = GameObject::Create(name);
         object->AddComponent<Canvas>()->SetSortingLayerName(layer);

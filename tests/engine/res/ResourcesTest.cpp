@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using Engine::LogLevel;
@@ -21,9 +20,7 @@ namespace {
 class ResourcesTest : public testing::Test {
 protected:
     ResourcesTest() {
-        base = fs::temp_directory_path() / ("wc-res-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base);
+        TestSupport::FreshGame::Reset();
         Write("assets/Configs/profile.json", "{\"json\":1}");
         Write("assets/Configs/profile.txt", "text");
         Write("assets/Lang/en.txt", "hello");
@@ -32,20 +29,16 @@ protected:
         Write("assets/Levels/En/chapter_1.json", "1");
         Write("assets/Sprites/coin.png", "png");
         Write("secret.txt", "secret");
-        fs::create_directory_symlink(base, base / "assets/escape");
-        Resources::SetAssetsRoot(base / "assets");
+        fs::create_directory_symlink(folder.Path(), folder.Path() / "assets/escape");
+        Resources::SetAssetsRoot(folder.Path() / "assets");
     }
-    ~ResourcesTest() override {
-        Resources::Reset();
-        Engine::Scene::Reset();
-        fs::remove_all(base);
-    }
+    ~ResourcesTest() override { TestSupport::FreshGame::Reset(); }
     void Write(const std::string& relative, const std::string& text) {
-        fs::create_directories((base / relative).parent_path());
-        std::ofstream(base / relative) << text;
+        fs::create_directories((folder.Path() / relative).parent_path());
+        std::ofstream(folder.Path() / relative) << text;
     }
 
-    fs::path base;
+    TestSupport::TestFolder folder;
 };
 
 TEST_F(ResourcesTest, TextIsFoundByExtensionInOrder) {

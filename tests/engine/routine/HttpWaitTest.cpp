@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tests/engine/routine/RoutineFixture.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/http/HttpTestServer.h"
 
 namespace {
@@ -18,11 +19,6 @@ using Engine::Routines;
 
 class HttpWaitTest : public RoutineFixture {
 protected:
-    void TearDown() override {
-        RoutineFixture::TearDown();
-        Engine::HttpClient::Shutdown();
-    }
-
     // Frames until the condition holds, waiting on the sockets between them; bounded so a broken
     // network fails the test instead of hanging it.
     bool FramesUntil(const std::function<bool()>& done) {

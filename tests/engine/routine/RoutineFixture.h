@@ -7,23 +7,16 @@
 #include "engine/app/Host.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/FreshGame.h"
 
 class RoutineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Host::Reset();
-        Engine::Scene::Reset();
-        Engine::Clock::Reset();
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
-        Engine::Routines::Reset();
         Frame(0.0);  // the clock's first frame has no length
     }
-    void TearDown() override {
-        Engine::Routines::Reset();
-        Engine::Scene::Reset();
-        Engine::Host::Reset();
-        Engine::Clock::Reset();
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 
     void Frame(double seconds = 1.0 / 60.0, int count = 1) {
         for (int i = 0; i < count; ++i) {

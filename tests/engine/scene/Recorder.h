@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/FreshGame.h"
 
 namespace SceneTests {
 
@@ -48,10 +49,10 @@ private:
 class SceneTest : public testing::Test {
 protected:
     SceneTest() {
-        Engine::Scene::Reset();
+        TestSupport::FreshGame::Reset();
         Journal().clear();
     }
-    ~SceneTest() override { Engine::Scene::Reset(); }
+    ~SceneTest() override { TestSupport::FreshGame::Reset(); }
 
     static std::vector<std::string> TakeJournal() {
         std::vector<std::string> taken;

@@ -14,7 +14,9 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/Host.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -76,25 +78,12 @@ std::string ReadAll(const fs::path& file) {
 
 class KeyValueStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("wc-store-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        file_ = dir_ / "prefs.db";
-    }
-    void TearDown() override {
-        KeyValueStore::Close();
-        Engine::Host::Reset();
-        fs::remove_all(dir_);
-    }
-    void Reopen() {
-        KeyValueStore::Close();
-        ASSERT_TRUE(KeyValueStore::Open(file_));
-    }
+    void SetUp() override { TestSupport::FreshGame::Reset(); }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
+    void Reopen() { ASSERT_TRUE(folder_.ReopenStore()); }
     std::vector<fs::path> MovedAside() const {
         std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
+        for (const auto& entry : fs::directory_iterator(folder_.Path())) {
             std::string name = entry.path().filename().string();
             if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
                 found.push_back(entry.path());
@@ -103,12 +92,11 @@ protected:
         return found;
     }
 
-    fs::path dir_;
-    fs::path file_;
+    TestSupport::TestFolder folder_;
 };
 
 TEST_F(KeyValueStoreTest, ValuesSurviveReopenExactly) {
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     const std::vector<std::pair<std::string, std::string>> strings = {
         {"settings", R"({"lang":"ru","music":true})"},
         {"кириллица", "слово с пробелом"},
@@ -138,7 +126,7 @@ TEST_F(KeyValueStoreTest, ValuesSurviveReopenExactly) {
 }
 
 TEST_F(KeyValueStoreTest, ReadsSeePendingWritesAndTypesDoNotMix) {
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     KeyValueStore::SetString("name", "12");
     KeyValueStore::SetInt("count", 3);
     EXPECT_TRUE(KeyValueStore::HasPendingChanges());
@@ -156,7 +144,7 @@ TEST_F(KeyValueStoreTest, ReadsSeePendingWritesAndTypesDoNotMix) {
 }
 
 TEST_F(KeyValueStoreTest, DeletionsReachTheDisk) {
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     KeyValueStore::SetString("a", "1");
     KeyValueStore::SetString("b", "2");
     KeyValueStore::Save();
@@ -190,7 +178,7 @@ TEST_F(KeyValueStoreTest, TheHostCommitsAtFrameEndPauseAndQuit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Host::Reset();
-        ASSERT_TRUE(KeyValueStore::Open(file_));
+        ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
         KeyValueStore::SetString("trigger", c.name);
         EXPECT_TRUE(KeyValueStore::HasPendingChanges());
         c.trigger();
@@ -199,7 +187,7 @@ TEST_F(KeyValueStoreTest, TheHostCommitsAtFrameEndPauseAndQuit) {
 }
 
 TEST_F(KeyValueStoreTest, CloseWritesPendingChanges) {
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     KeyValueStore::SetInt("level", 42);
     Reopen();
     EXPECT_EQ(KeyValueStore::GetInt("level"), 42);
@@ -215,27 +203,27 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
     for (const Case& c : {Case{"not a database", false}, Case{"corrupted pages", true}}) {
         SCOPED_TRACE(c.name);
         KeyValueStore::Close();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        fs::remove_all(folder_.Path());
+        fs::create_directories(folder_.Path());
         if (c.fromDatabase) {
-            ASSERT_TRUE(KeyValueStore::Open(file_));
+            ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
             for (int i = 0; i < 200; ++i)
                 KeyValueStore::SetString("key" + std::to_string(i), std::string(500, 'x'));
             KeyValueStore::Close();
-            std::fstream data(file_, std::ios::in | std::ios::out | std::ios::binary);
+            std::fstream data(folder_.StoreFile(), std::ios::in | std::ios::out | std::ios::binary);
             // Overwrite the headers of a run of pages so the tree structure no longer holds.
             for (int page = 1; page < 40; ++page) {
                 data.seekp(page * 4096);
                 data << std::string(16, '\x5a');
             }
         } else {
-            std::ofstream(file_) << "{\"coins\": 100}\n";
-            std::ofstream(file_.string() + "-wal") << "left over";
+            std::ofstream(folder_.StoreFile()) << "{\"coins\": 100}\n";
+            std::ofstream(folder_.StoreFile().string() + "-wal") << "left over";
         }
-        const std::string damaged = ReadAll(file_);
+        const std::string damaged = ReadAll(folder_.StoreFile());
 
         TestSupport::LogCapture log;
-        ASSERT_TRUE(KeyValueStore::Open(file_));
+        ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged"));
         EXPECT_FALSE(log.Contains(LogLevel::Error, "not an error"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "moved it to"));
@@ -385,9 +373,9 @@ TEST_F(KeyValueStoreTest, FailedSavesAreRetriedAndLoggedOncePerRunOfFailures) {
 }
 
 TEST_F(KeyValueStoreTest, UnopenableFileKeepsValuesInMemory) {
-    std::ofstream(dir_ / "plain") << "x";
+    std::ofstream(folder_.Path() / "plain") << "x";
     TestSupport::LogCapture log;
-    EXPECT_FALSE(KeyValueStore::Open(dir_ / "plain" / "prefs.db"));
+    EXPECT_FALSE(KeyValueStore::Open(folder_.Path() / "plain" / "prefs.db"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot open"));
     KeyValueStore::SetString("k", "v");
     KeyValueStore::Save();
@@ -404,7 +392,7 @@ TEST_F(KeyValueStoreTest, SavedWritesSurviveSigkill) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(report[0]);
-        if (!KeyValueStore::Open(file_))
+        if (!KeyValueStore::Open(folder_.StoreFile()))
             _exit(2);
         const std::string payload(2048, 'p');
         for (int frame = 0;; ++frame) {
@@ -432,7 +420,7 @@ TEST_F(KeyValueStoreTest, SavedWritesSurviveSigkill) {
     ASSERT_GE(lastSaved, 300);
 
     TestSupport::LogCapture log;
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_TRUE(KeyValueStore::CheckIntegrity());
     int frameOnDisk = KeyValueStore::GetInt("frame", -1);

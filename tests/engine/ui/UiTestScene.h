@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
+#include "tests/support/FreshGame.h"
 
 namespace Engine {
 
@@ -19,16 +20,11 @@ protected:
     static constexpr Vector2 kScreen{400, 800};
 
     void SetUp() override {
-        Scene::Reset();
-        Host::Reset();
-        UISystem::Reset();
+        TestSupport::FreshGame::Reset();
         Canvas::FitRootsToScreen(kScreen);
         canvas_ = MakeCanvas("Canvas", "Default", 0);
     }
-    void TearDown() override {
-        Scene::Reset();
-        UISystem::Reset();
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 
     GameObject* MakeCanvas(const std::string& name, const std::string& layer, int order,
                            GameObject* parent = nullptr) {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -26,20 +26,13 @@ using Names = std::vector<std::string>;
 class FlagsDataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) /
-                ("flags-" + std::to_string(getpid()) + "-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "Configs");
-        Engine::Resources::SetAssetsRoot(root_);
+        TestSupport::FreshGame::Reset();
+        fs::create_directories(folder_.Path() / "Configs");
+        Engine::Resources::SetAssetsRoot(folder_.Path());
     }
-    void TearDown() override {
-        Engine::Resources::Reset();
-        Engine::KeyValueStore::DeleteAll();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
     void Ship(const std::string& name, const std::string& text) {
-        std::ofstream(root_ / "Configs" / (name + ".json")) << text;
+        std::ofstream(folder_.Path() / "Configs" / (name + ".json")) << text;
     }
     FlagsData Settings(bool protect) {
         Ship("Flags", std::string(R"({"flags":[{"name":"a","isSet":true},{"name":"b","isSet":false},)") +
@@ -48,7 +41,7 @@ protected:
         return FlagsData("Configs/Flags");
     }
 
-    fs::path root_;
+    TestSupport::TestFolder folder_;
 };
 
 TEST_F(FlagsDataFixture, StartsFromTheShippedSetFlags) {
@@ -139,7 +132,7 @@ TEST_F(FlagsDataFixture, MissingOrBrokenSettingsNameTheFile) {
     for (const Case& c :
          std::vector<Case>{{nullptr, "Configs/Flags not found"},
                            {R"({"protectFromChanges":1})", "FlagsSettings.protectFromChanges"}}) {
-        fs::remove(root_ / "Configs/Flags.json");
+        fs::remove(folder_.Path() / "Configs/Flags.json");
         if (c.text) {
             Ship("Flags", c.text);
         }

@@ -8,6 +8,7 @@
 
 #include "engine/base/DateTime.h"
 #include "libs/calendar/Calendar.h"
+#include "tests/support/FreshGame.h"
 
 namespace CalendarTests {
 
@@ -23,10 +24,10 @@ inline std::string Text(Engine::DateTime date) {
 class CalendarTest : public ::testing::Test {
 protected:
     CalendarTest() {
-        QuorvelUI::Calendar::Calendar::Reset();
+        TestSupport::FreshGame::Reset();
         QuorvelUI::Calendar::Calendar::SetTimeProvider([this] { return now; });
     }
-    ~CalendarTest() override { QuorvelUI::Calendar::Calendar::Reset(); }
+    ~CalendarTest() override { TestSupport::FreshGame::Reset(); }
 
     Engine::DateTime now = Utc(2024, 5, 12, 15, 0);
 };

@@ -7,19 +7,17 @@
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Stats.h"
 #include "libs/core/Ticker.h"
+#include "tests/support/FreshGame.h"
 
 namespace CoreTests {
 
 class CoreTest : public ::testing::Test {
 protected:
     CoreTest() {
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
-        ResetAll();
     }
-    ~CoreTest() override {
-        ResetAll();
-        Engine::Clock::SetSource(nullptr);
-    }
+    ~CoreTest() override { TestSupport::FreshGame::Reset(); }
 
     // Moves the clock on, then runs one frame's tick.
     void Step(double seconds = 0.0) {
@@ -28,13 +26,6 @@ protected:
     }
 
     Engine::VirtualClock clock;
-
-private:
-    static void ResetAll() {
-        VardixGames::Core::DelayedCall::Reset();
-        VardixGames::Core::Stats::Reset();
-        VardixGames::Core::Ticker::Reset();
-    }
 };
 
 }  // namespace CoreTests

@@ -10,6 +10,7 @@
 #include "libs/core/AssetsUtils.h"
 #include "libs/core/AsyncUtils.h"
 #include "libs/core/TransformExtensions.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -19,15 +20,8 @@ using VardixGames::Core::AsyncUtils;
 
 class SceneHelpersTest : public ::testing::Test {
 protected:
-    SceneHelpersTest() { Reset(); }
-    ~SceneHelpersTest() override { Reset(); }
-    static void Reset() {
-        Engine::Routines::Reset();
-        Engine::Scene::Reset();
-        Engine::Host::Reset();
-        Engine::Clock::Reset();
-        AssetsUtils::Reset();
-    }
+    SceneHelpersTest() { TestSupport::FreshGame::Reset(); }
+    ~SceneHelpersTest() override { TestSupport::FreshGame::Reset(); }
 };
 
 struct Marker : Engine::Component {};

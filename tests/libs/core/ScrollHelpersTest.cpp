@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Host.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/ScrollRect.h"
 #include "libs/core/ScrollRectExtensions.h"
 #include "libs/core/TransformExtensions.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ using VardixGames::Core::ScrollRectExtensions;
 class ScrollHelpersTest : public ::testing::Test {
 protected:
     ScrollHelpersTest() {
-        Engine::Scene::Reset();
-        Engine::Host::Reset();
+        TestSupport::FreshGame::Reset();
         view = Engine::GameObject::Create("View");
         view->Transform().SetSizeDelta({300, 200});
         content = Engine::GameObject::Create("Content", view);
@@ -27,7 +25,7 @@ protected:
         scroll->SetHorizontal(false);
         scroll->SetVertical(true);
     }
-    ~ScrollHelpersTest() override { Engine::Scene::Reset(); }
+    ~ScrollHelpersTest() override { TestSupport::FreshGame::Reset(); }
 
     Engine::GameObject* view = nullptr;
     Engine::GameObject* content = nullptr;

@@ -1,5 +1,7 @@
 #include "libs/core/Uuid7.h"
 
+#include "tests/support/FreshGame.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,8 +10,8 @@ using VardixGames::Core::Uuid7;
 
 class Uuid7Test : public ::testing::Test {
 protected:
-    Uuid7Test() { Uuid7::Reset(); }
-    ~Uuid7Test() override { Uuid7::Reset(); }
+    Uuid7Test() { TestSupport::FreshGame::Reset(); }
+    ~Uuid7Test() override { TestSupport::FreshGame::Reset(); }
 };
 
 TEST_F(Uuid7Test, TimePartsAndSequence) {

@@ -9,6 +9,7 @@
 #include "libs/devices/DeviceInfo.h"
 #include "libs/devices/EngineDeviceBridge.h"
 #include "libs/devices/PlatformUtils.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -43,17 +44,12 @@ public:
 class DevicesTest : public ::testing::Test {
 protected:
     DevicesTest() {
+        TestSupport::FreshGame::Reset();
         DeviceBridge::SetCurrent(&bridge);
-        ResetAll();
     }
     ~DevicesTest() override {
         DeviceBridge::SetCurrent(nullptr);
-        ResetAll();
-    }
-    static void ResetAll() {
-        PlatformUtils::Reset();
-        DeviceInfo::Reset();
-        VardixGames::Core::DelayedCall::Reset();
+        TestSupport::FreshGame::Reset();
     }
 
     // An answer with every field set to a value of its own, the given ones replaced.
@@ -153,19 +149,14 @@ TEST_F(DevicesTest, AShortAnswerIsIgnoredAndNoAnswerIsLoggedWhole) {
 class EngineBridgeTest : public ::testing::Test {
 protected:
     EngineBridgeTest() {
-        DeviceInfo::Reset();
-        VardixGames::Core::DelayedCall::Reset();
+        TestSupport::FreshGame::Reset();
         Engine::SystemInfo::Facts facts;
         facts.languageCode = "ru";
         facts.applicationId = "com.example.cards";
         facts.osVersion = "6.1.0-18-amd64";
         Engine::SystemInfo::Set(facts);
     }
-    ~EngineBridgeTest() override {
-        Engine::SystemInfo::Reset();
-        DeviceInfo::Reset();
-        VardixGames::Core::DelayedCall::Reset();
-    }
+    ~EngineBridgeTest() override { TestSupport::FreshGame::Reset(); }
 };
 
 TEST_F(EngineBridgeTest, AnswersOnTheNextTickInThePluginsFormat) {

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/RemoteConfigSource.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -28,29 +28,21 @@ struct TestConfig : Scheme::VersionedConfig {
 class JsonUtilsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::path(::testing::TempDir()) /
-                ("json-utils-" + std::to_string(getpid()) + "-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "Configs");
-        Engine::Resources::SetAssetsRoot(root_);
+        TestSupport::FreshGame::Reset();
+        std::filesystem::create_directories(folder_.Path() / "Configs");
+        Engine::Resources::SetAssetsRoot(folder_.Path());
         RemoteConfigSource::Set([this](std::string_view key) {
             auto it = remote_.find(std::string(key));
             return it == remote_.end() ? std::string() : it->second;
         });
     }
-    void TearDown() override {
-        RemoteConfigSource::Reset();
-        Engine::Resources::Reset();
-        Engine::KeyValueStore::DeleteAll();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
     void Ship(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / (path + ".json")) << text;
+        std::filesystem::create_directories((folder_.Path() / path).parent_path());
+        std::ofstream(folder_.Path() / (path + ".json")) << text;
     }
 
-    std::filesystem::path root_;
+    TestSupport::TestFolder folder_;
     std::map<std::string, std::string> remote_;
 };
 
@@ -73,7 +65,7 @@ TEST_F(JsonUtilsFixture, RemoteCopyWinsOnlyWithAHigherVersion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remote ? c.remote : "(none)");
         remote_.clear();
-        std::filesystem::remove(root_ / "Configs" / "deck.json");
+        std::filesystem::remove(folder_.Path() / "Configs" / "deck.json");
         if (c.remote) {
             remote_["deck"] = c.remote;
         }

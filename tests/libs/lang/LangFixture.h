@@ -9,6 +9,7 @@
 
 #include "engine/scene/Scene.h"
 #include "libs/lang/Lang.h"
+#include "tests/support/FreshGame.h"
 
 namespace LangTests {
 
@@ -31,14 +32,10 @@ inline VardixGames::Lang::LangTable Table(
 class LangFixture : public ::testing::Test {
 protected:
     LangFixture() {
-        Engine::Scene::Reset();
-        VardixGames::Lang::Lang::Reset();
+        TestSupport::FreshGame::Reset();
         VardixGames::Lang::Lang::RegisterDefaultParsers();
     }
-    ~LangFixture() override {
-        VardixGames::Lang::Lang::Reset();
-        Engine::Scene::Reset();
-    }
+    ~LangFixture() override { TestSupport::FreshGame::Reset(); }
 
     static VardixGames::Lang::LangTable Units() {
         return Table({{"#timer_d", "d"},

@@ -17,6 +17,7 @@
 #include "libs/core/Ticker.h"
 #include "libs/net/InternetChecker.h"
 #include "libs/net/Server.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/http/HttpTestServer.h"
 
 namespace NetTests {
@@ -24,29 +25,14 @@ namespace NetTests {
 class NetFixture : public ::testing::Test {
 protected:
     NetFixture() {
-        Engine::Host::Reset();
-        Engine::Scene::Reset();
-        Engine::Clock::Reset();
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
-        Engine::Routines::Reset();
-        VardixGames::Core::DelayedCall::Reset();
-        VardixGames::Core::Ticker::Reset();
-        VardixGames::Net::InternetChecker::Reset();
         Engine::Reachability::SetProbe([] { return true; });
         gameServer.baseUrl = http.Url("/");
         VardixGames::Net::Server::SetDefault(&gameServer);
         Frame(0.0);
     }
-    ~NetFixture() override {
-        Engine::Routines::Reset();
-        Engine::HttpClient::Shutdown();
-        VardixGames::Net::Server::SetDefault(nullptr);
-        VardixGames::Net::InternetChecker::Reset();
-        Engine::Reachability::SetProbe({});
-        Engine::Scene::Reset();
-        Engine::Host::Reset();
-        Engine::Clock::Reset();
-    }
+    ~NetFixture() override { TestSupport::FreshGame::Reset(); }
 
     void Frame(double seconds) {
         clock.Advance(seconds);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Clock.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -10,8 +11,11 @@ using VardixGames::Net::Server;
 
 class ServerTest : public ::testing::Test {
 protected:
-    ServerTest() { Engine::Clock::SetSource(&clock); }
-    ~ServerTest() override { Engine::Clock::SetSource(nullptr); }
+    ServerTest() {
+        TestSupport::FreshGame::Reset();
+        Engine::Clock::SetSource(&clock);
+    }
+    ~ServerTest() override { TestSupport::FreshGame::Reset(); }
 
     Engine::VirtualClock clock;  // 2024-01-01 00:00 UTC
 };

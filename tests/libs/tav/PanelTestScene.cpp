@@ -75,9 +75,6 @@ void AddControls(Engine::GameObject& root, RecordingPanel& behaviour) {
 
 PanelTest::PanelTest() : uiHooked_((TestSupport::UseUiInFrameDriver(), true)) {
     Journal().clear();
-    DelayedCall::Reset();
-    PanelManager::Reset();
-    Engine::Resources::Reset();
     Engine::Host::AddPhaseHandler(Engine::FramePhase::Application, Engine::Action(&DelayedCall::Tick));
     levelField = MakeCanvas("LevelFieldCanvas", kLevelField);
     front = MakeCanvas("FrontCanvas", kFront);
@@ -86,12 +83,6 @@ PanelTest::PanelTest() : uiHooked_((TestSupport::UseUiInFrameDriver(), true)) {
     for (const char* label : {"A", "B", "C"})
         RegisterRecording(label);
     driver.StepFrame();
-}
-
-PanelTest::~PanelTest() {
-    PanelManager::Reset();
-    DelayedCall::Reset();
-    Engine::Resources::Reset();
 }
 
 std::vector<std::string> PanelTest::ChildNames(const Engine::GameObject& parent) {

@@ -61,7 +61,6 @@ void RegisterRecording(const std::string& label) {
 class PanelTest : public ::testing::Test {
 protected:
     PanelTest();
-    ~PanelTest() override;
 
     static RecordingPanel* Recording(const Panel& panel) {
         return dynamic_cast<RecordingPanel*>(panel.behaviour.Get());

@@ -28,7 +28,6 @@ std::shared_ptr<Engine::Sprite> SolidSprite(unsigned rgb) {
 class SwapSpriteButtonTest : public ::testing::Test {
 protected:
     SwapSpriteButtonTest() {
-        DelayedCall::Reset();
         Engine::Host::AddPhaseHandler(Engine::FramePhase::Application, Engine::Action(&DelayedCall::Tick));
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
@@ -45,7 +44,6 @@ protected:
             image, normal, pressed, &content->Transform(), {0, -6}, 0.5f, picture, label});
         driver.StepFrame();
     }
-    ~SwapSpriteButtonTest() override { DelayedCall::Reset(); }
 
     void ExpectLook(bool pressedLook, Engine::Vector3 contentAt) const {
         EXPECT_EQ(button->graphic->GetSprite(), pressedLook ? pressed : normal);

@@ -26,7 +26,6 @@ using Core::DelayedCall;
 class TapTest : public ::testing::Test {
 protected:
     TapTest() {
-        DelayedCall::Reset();
         Engine::Host::AddPhaseHandler(Engine::FramePhase::Application, Engine::Action(&DelayedCall::Tick));
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
@@ -35,7 +34,6 @@ protected:
         target->AddComponent<Engine::Image>();
         driver.StepFrame();
     }
-    ~TapTest() override { DelayedCall::Reset(); }
 
     Engine::Vector2 Centre() const { return TestSupport::FrameDriver::ScreenCentreOf(*target); }
 

@@ -20,26 +20,19 @@
 #include "libs/core/Ticker.h"
 #include "scripts/audio/SingleAudioClip.h"
 #include "scripts/audio/SoundController.h"
+#include "tests/support/FreshGame.h"
 
 namespace SoundTests {
 
 class SoundFixture : public ::testing::Test {
 protected:
     SoundFixture() {
-        Engine::Scene::Reset();
-        VardixGames::Core::Ticker::Reset();
-        Engine::AudioMixer::Reset();
+        TestSupport::FreshGame::Reset();
         Engine::AudioDevice::UseBackend(std::make_unique<Engine::NullAudioBackend>());
         Engine::Clock::SetSource(&clock);
         controller = Engine::GameObject::Create("Sound")->AddComponent<VardixGames::UI::SoundController>();
     }
-    ~SoundFixture() override {
-        Engine::Scene::Reset();
-        VardixGames::Core::Ticker::Reset();
-        Engine::AudioMixer::Reset();
-        Engine::AudioDevice::Reset();
-        Engine::Clock::Reset();
-    }
+    ~SoundFixture() override { TestSupport::FreshGame::Reset(); }
 
     static Engine::NullAudioBackend& Recorder() { return *Engine::AudioDevice::Recorder(); }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +13,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/EventSystem.h"
 #include "libs/core/DelayedCall.h"
-#include "libs/core/Stats.h"
 #include "libs/core/Ticker.h"
+#include "tests/support/FreshGame.h"
+#include "tests/support/TestFolder.h"
 
 namespace ApplicationTests {
 namespace {
@@ -33,35 +32,19 @@ using VardixGames::Core::Ticker;
 class ApplicationTest : public ::testing::Test {
 protected:
     ApplicationTest() {
-        ResetAll();
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
         app = Engine::GameObject::Create("Application")->AddComponent<Application>();
         Frame(0);  // the scene starts its components
     }
-    ~ApplicationTest() override {
-        KeyValueStore::Close();
-        ResetAll();
-    }
+    ~ApplicationTest() override { TestSupport::FreshGame::Reset(); }
 
     void Frame(double seconds) {
         clock.Advance(seconds);
         Host::RunFrame();
     }
 
-    static void ResetAll() {
-        Engine::Scene::Reset();
-        Host::Reset();
-        Engine::Clock::Reset();
-        DelayedCall::Reset();
-        Ticker::Reset();
-        VardixGames::Core::Stats::Reset();
-    }
-
-    static std::filesystem::path StoreFile() {
-        const char* data = std::getenv("XDG_DATA_HOME");
-        return std::filesystem::path(data ? data : ".") / "application-test.db";
-    }
-
+    TestSupport::TestFolder folder;
     Engine::VirtualClock clock;
     Application* app = nullptr;
 };
@@ -113,7 +96,7 @@ TEST_F(ApplicationTest, EverySecondFiresAtMostOncePerFrameAndOnceAfterAGap) {
 }
 
 TEST_F(ApplicationTest, PauseKeepsTheFlagAndWritesTheStore) {
-    ASSERT_TRUE(KeyValueStore::Open(StoreFile()));
+    ASSERT_TRUE(folder.OpenStore());
     KeyValueStore::SetString("a", "1");
     Host::SetPaused(true);
     EXPECT_TRUE(app->IsPaused());
@@ -132,7 +115,7 @@ TEST_F(ApplicationTest, PauseKeepsTheFlagAndWritesTheStore) {
 }
 
 TEST_F(ApplicationTest, QuitWritesTheStore) {
-    ASSERT_TRUE(KeyValueStore::Open(StoreFile()));
+    ASSERT_TRUE(folder.OpenStore());
     KeyValueStore::SetString("last", "words");
     Application::Quit();
     EXPECT_TRUE(Host::IsQuitting());

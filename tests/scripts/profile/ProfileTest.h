@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,26 +25,17 @@
 #include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
+#include "tests/support/FreshGame.h"
+#include "tests/support/TestFolder.h"
 
 namespace Game {
 
 class ProfileTest : public ::testing::Test {
 protected:
     ProfileTest() {
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
-        ResetStatics();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const char* dataHome = std::getenv("XDG_DATA_HOME");
-        std::filesystem::path folder = dataHome ? dataHome : std::filesystem::temp_directory_path().string();
-        std::filesystem::create_directories(folder);
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name) {
-            c = (c == '/') ? '_' : c;
-        }
-        storeFile = folder / (name + ".db");
-        std::filesystem::remove(storeFile);
-        EXPECT_TRUE(Engine::KeyValueStore::Open(storeFile));
-        Engine::KeyValueStore::DeleteAll();
+        folder.OpenStore();
 
         Scheme::ProfileData& profile = Cfg::profile.emplace();
         profile.startCoins = 100;
@@ -70,13 +59,7 @@ protected:
             [this](const VardixStatEvent& e) { vardixEvents.push_back(e.GetName()); }));
     }
 
-    ~ProfileTest() override {
-        Engine::KeyValueStore::Close();
-        std::filesystem::remove(storeFile);
-        ResetStatics();
-        Engine::SystemInfo::Reset();
-        Engine::Clock::SetSource(nullptr);
-    }
+    ~ProfileTest() override { TestSupport::FreshGame::Reset(); }
 
     // The start-up's two profile steps.
     void LoadProfile() {
@@ -96,32 +79,16 @@ protected:
         Engine::KeyValueStore::Close();
         Profile::Unload();
         VardixGames::Core::DelayedCall::Reset();
-        ASSERT_TRUE(Engine::KeyValueStore::Open(storeFile));
+        ASSERT_TRUE(folder.OpenStore());
         LoadProfile();
     }
 
     static std::string Stored(const std::string& key) { return Engine::KeyValueStore::GetString(key); }
 
+    TestSupport::TestFolder folder;
     Engine::VirtualClock clock;
-    std::filesystem::path storeFile;
     bool levelPlaying = false;
     std::vector<std::string> vardixEvents;
-
-private:
-    static void ResetStatics() {
-        VardixGames::Core::DelayedCall::Reset();
-        VardixGames::Core::Stats::Reset();
-        VardixGames::Core::Ticker::Reset();
-        QuorvelUI::Calendar::Calendar::Reset();
-        VardixStats::onStats.RemoveAll();
-        Cfg::Reset();
-        Scheme::SchemeContext::Reset();
-        VardixGames::Lang::Lang::Reset();
-        ProfileItems::isLevelPlaying = {};
-        AppLovin::SetMuted(false);
-        AppLovin::SetDisabled(false);
-        Profile::Unload();
-    }
 };
 
 }  // namespace Game

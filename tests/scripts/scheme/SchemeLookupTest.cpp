@@ -20,6 +20,7 @@
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/scheme/ShuffleGroup.h"
 #include "tests/scripts/scheme/SchemeTestSupport.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -35,7 +36,7 @@ protected:
         SchemeContext::SetFlagSource(
             [this](std::string_view flag) { return flags_.count(std::string(flag)) > 0; });
     }
-    void TearDown() override { SchemeContext::Reset(); }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 
     std::string language_ = "en";
     std::set<std::string> flags_;

@@ -20,6 +20,7 @@
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/scheme/ShuffleCardConfig.h"
 #include "tests/scripts/scheme/SchemeTestSupport.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
     void SetUp() override {
         SchemeContext::SetLanguageSource([] { return std::string("ru"); });
     }
-    void TearDown() override { SchemeContext::Reset(); }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 };
 
 TEST_F(SchemeRecords, ChapterWithLevelsAndCardsRoundTrips) {

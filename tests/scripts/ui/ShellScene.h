@@ -11,7 +11,6 @@ namespace Game::Testing {
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest();
-    ~ShellTest() override;
 
     bool uiHooked_;
     TestSupport::FrameDriver driver;

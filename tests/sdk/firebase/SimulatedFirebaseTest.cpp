@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "sdk/firebase/FirebaseService.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/frame/FrameDriver.h"
 
 namespace {
@@ -22,21 +22,11 @@ namespace fs = std::filesystem;
 class SimulatedFirebaseTest : public testing::Test {
 protected:
     SimulatedFirebaseTest() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ =
-            fs::temp_directory_path() / ("wc-sdk-firebase-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        Engine::KeyValueStore::Open(dir_ / "prefs.db");
-        valuesFile = dir_ / "remote.json";
+        folder_.OpenStore();
+        valuesFile = folder_.Path() / "remote.json";
         firebase = std::make_unique<Sdk::SimulatedFirebase>(valuesFile);
     }
-    ~SimulatedFirebaseTest() override {
-        firebase.reset();
-        Engine::KeyValueStore::DeleteAll();
-        Engine::KeyValueStore::Close();
-        fs::remove_all(dir_);
-    }
+    ~SimulatedFirebaseTest() override { firebase.reset(); }
 
     void WriteValues(const std::string& json) { std::ofstream(valuesFile) << json; }
 
@@ -53,12 +43,10 @@ protected:
     void Note(std::string line) { journal.push_back(std::move(line)); }
 
     TestSupport::FrameDriver frames;
+    TestSupport::TestFolder folder_;
     fs::path valuesFile;
     std::unique_ptr<Sdk::SimulatedFirebase> firebase;
     std::vector<std::string> journal;
-
-private:
-    fs::path dir_;
 };
 
 TEST_F(SimulatedFirebaseTest, TheDependencyCheckEndsOffTheMainThreadAndIsHandedBackOnALaterFrame) {

@@ -3,14 +3,13 @@
 // that writes what it hears to a journal, and a small catalogue.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/storage/KeyValueStore.h"
 #include "sdk/store/SimulatedStore.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/frame/FrameDriver.h"
 
 namespace StoreTests {
@@ -24,21 +23,11 @@ inline Sdk::StoreCatalogue TestCatalogue() {
 class StoreFixture : public testing::Test {
 protected:
     StoreFixture() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / ("wc-sdk-store-" + std::to_string(getpid()) + "-" +
-                                                         info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Engine::KeyValueStore::Open(dir_ / "prefs.db");
+        folder_.OpenStore();
         store = std::make_unique<Sdk::SimulatedStore>(DevelopmentSettings());
         store->SetCatalogue(TestCatalogue());
     }
-    ~StoreFixture() override {
-        store.reset();
-        Engine::KeyValueStore::DeleteAll();
-        Engine::KeyValueStore::Close();
-        std::filesystem::remove_all(dir_);
-    }
+    ~StoreFixture() override { store.reset(); }
 
     Sdk::StoreSettings DevelopmentSettings() const {
         return {true, "http://127.0.0.1:8080/", "com.example.words", "", StoreFolder()};
@@ -80,8 +69,7 @@ protected:
     void RestartGame() {
         store = std::make_unique<Sdk::SimulatedStore>(DevelopmentSettings());
         store->SetCatalogue(TestCatalogue());
-        Engine::KeyValueStore::Close();
-        ASSERT_TRUE(Engine::KeyValueStore::Open(dir_ / "prefs.db"));
+        ASSERT_TRUE(folder_.ReopenStore());
     }
 
     void Note(std::string line) { journal.push_back(std::move(line)); }
@@ -102,7 +90,7 @@ protected:
     Sdk::ProcessingResult answer = Sdk::ProcessingResult::Complete;
 
 private:
-    std::filesystem::path dir_;
+    TestSupport::TestFolder folder_;
 };
 
 }  // namespace StoreTests

@@ -7,9 +7,9 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/Host.h"
-#include "engine/app/Input.h"
 #include "engine/app/InputEvent.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/FreshGame.h"
 
 namespace TestSupport {
 
@@ -28,7 +28,7 @@ FrameDriver::TextReader& Reader() {
 }  // namespace
 
 FrameDriver::FrameDriver() : backend_(clock_) {
-    ResetEngine();
+    FreshGame::Reset();
     Engine::Clock::SetSource(&clock_);
     Engine::Host::SetBackend(&backend_);
     for (const auto& setup : Setups())
@@ -36,14 +36,7 @@ FrameDriver::FrameDriver() : backend_(clock_) {
 }
 
 FrameDriver::~FrameDriver() {
-    ResetEngine();
-}
-
-void FrameDriver::ResetEngine() {
-    Engine::Scene::Reset();
-    Engine::Host::Reset();
-    Engine::Clock::Reset();
-    Engine::Input::Reset();
+    FreshGame::Reset();
 }
 
 void FrameDriver::AddSetup(const std::function<void()>& setup) {

@@ -22,7 +22,7 @@ public:
     // The text a text-showing component on the object holds, if there is one.
     using TextReader = std::function<std::optional<std::string>(const Engine::GameObject&)>;
 
-    // Resets host, scene, clock and input, then runs every setup step (see AddSetup).
+    // Starts from a fresh game (FreshGame), then runs every setup step (see AddSetup).
     FrameDriver();
     ~FrameDriver();
     FrameDriver(const FrameDriver&) = delete;
@@ -73,8 +73,6 @@ public:
     void PointerMove(Engine::Vector2 screen);
 
 private:
-    static void ResetEngine();
-
     Engine::VirtualClock clock_;
     Engine::HeadlessBackend backend_;
     double frameTime_ = 1.0 / 60.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/SystemInfo.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ struct LocaleCase {
 
 class SystemLanguageTable : public testing::TestWithParam<LocaleCase> {
 protected:
-    void TearDown() override { Engine::SystemInfo::Reset(); }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 };
 
 TEST_P(SystemLanguageTable, GivesTheGamesCode) {

@@ -11,6 +11,7 @@
 #include "libs/core/RNG.h"
 #include "libs/ui/flying/FlyingItem.h"
 #include "libs/ui/flying/TransformTweenExtensions.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -21,22 +22,14 @@ using VardixGames::UI::TransformTweenExtensions;
 class FlightTest : public ::testing::Test {
 protected:
     FlightTest() {
-        Engine::Host::Reset();
-        Engine::Scene::Reset();
-        Engine::Clock::Reset();
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
-        Engine::Tweens::Reset();
         VardixGames::Core::RNG::GetGenerator().SetSeed(7);
         root = Engine::GameObject::Create("root");
         icon = Engine::GameObject::Create("icon", root);
         Frame(0.0);
     }
-    ~FlightTest() override {
-        Engine::Tweens::Reset();
-        Engine::Scene::Reset();
-        Engine::Host::Reset();
-        Engine::Clock::Reset();
-    }
+    ~FlightTest() override { TestSupport::FreshGame::Reset(); }
 
     void Frame(double seconds = 0.05) {
         clock.Advance(seconds);

@@ -12,8 +12,6 @@
 #include <set>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/res/Resources.h"
 #include "libs/ab/FlagsData.h"
 #include "libs/calendar/CalendarData.h"
@@ -51,7 +49,9 @@
 #include "scripts/scheme/TripleOfferData.h"
 #include "scripts/scheme/WheelData.h"
 #include "tests/support/ConfigKeys.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -71,13 +71,9 @@ fs::path ShippedAssets() {
 class CfgFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) /
-                ("cfg-" + std::to_string(getpid()) + "-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        fs::copy(ShippedAssets() / "Configs", root_ / "Configs", fs::copy_options::recursive);
-        Engine::Resources::SetAssetsRoot(root_);
+        TestSupport::FreshGame::Reset();
+        fs::copy(ShippedAssets() / "Configs", folder_.Path() / "Configs", fs::copy_options::recursive);
+        Engine::Resources::SetAssetsRoot(folder_.Path());
         RemoteConfigSource::Set([this](std::string_view key) {
             auto found = remote_.find(std::string(key));
             return found == remote_.end() ? std::string() : found->second;
@@ -85,13 +81,7 @@ protected:
         SetLanguage("en");
     }
 
-    void TearDown() override {
-        Cfg::Reset();
-        RemoteConfigSource::Reset();
-        Scheme::SchemeContext::Reset();
-        Engine::Resources::Reset();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 
     void SetLanguage(std::string language) {
         language_ = std::move(language);
@@ -99,7 +89,7 @@ protected:
     }
 
     void Ship(const std::string& path, const std::string& text) {
-        std::ofstream(root_ / path, std::ios::trunc) << text;
+        std::ofstream(folder_.Path() / path, std::ios::trunc) << text;
     }
 
     std::string InitError(bool isLevelEditor = false) {
@@ -111,7 +101,7 @@ protected:
         return "";
     }
 
-    fs::path root_;
+    TestSupport::TestFolder folder_;
     std::map<std::string, std::string> remote_;
     std::string language_;
 };
@@ -150,7 +140,7 @@ TEST_F(CfgFixture, EveryShippedFileLoadsForEveryLanguage) {
     for (const std::string& key : TestSupport::ConfigKeys::All()) {
         read.insert(key);
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(root_ / "Configs")) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path() / "Configs")) {
         if (entry.is_regular_file()) {
             EXPECT_TRUE(read.count(entry.path().stem().string())) << entry.path().filename();
         }
@@ -203,7 +193,7 @@ TEST_F(CfgFixture, AnUnreadableRemoteValueKeepsTheShippedRecordAndTheLoadGoesOn)
 }
 
 TEST_F(CfgFixture, AMissingReplacementsRecordStopsNoLaterKey) {
-    fs::remove(root_ / "Configs/replacements.json");
+    fs::remove(folder_.Path() / "Configs/replacements.json");
     LogCapture log;
     std::string error = InitError();
     EXPECT_NE(error.find("Configs/replacements: the file is missing"), std::string::npos) << error;
@@ -235,13 +225,13 @@ TEST_F(CfgFixture, ABrokenShippedFileNamesTheFileAndTheMember) {
     for (const Case& c : cases) {
         std::string original;
         {
-            std::ifstream file(root_ / c.path);
+            std::ifstream file(folder_.Path() / c.path);
             original.assign(std::istreambuf_iterator<char>(file), {});
         }
         if (c.text) {
             Ship(c.path, c.text);
         } else {
-            fs::remove(root_ / c.path);
+            fs::remove(folder_.Path() / c.path);
         }
         LogCapture log;
         std::string error = InitError();
@@ -255,8 +245,8 @@ TEST_F(CfgFixture, ABrokenShippedFileNamesTheFileAndTheMember) {
 
 TEST_F(CfgFixture, AMissingDeckOrCommonListLeavesItUnsetAndTheMainListServes) {
     for (const char* list : {"deckDictionary", "commonDictionary"}) {
-        const fs::path file = root_ / "Configs/Dictionary/En" / (std::string(list) + ".txt");
-        const fs::path kept = root_ / "kept.txt";
+        const fs::path file = folder_.Path() / "Configs/Dictionary/En" / (std::string(list) + ".txt");
+        const fs::path kept = folder_.Path() / "kept.txt";
         fs::rename(file, kept);
         LogCapture log;
         ASSERT_NO_THROW(Cfg::Init(false)) << list;
@@ -348,7 +338,7 @@ TEST_F(CfgFixture, ReplaceSwapsOnlyReplaceableRecordsUntilTheNextInit) {
 }
 
 TEST_F(CfgFixture, AGroupNameThatWouldLeaveConfigsIsRefused) {
-    fs::create_directories(root_ / "Outside");
+    fs::create_directories(folder_.Path() / "Outside");
     Ship("Outside/deck.json", R"({"maxUsePerLevel":11,"version":1})");
     Ship("Configs/Dictionary/deck.json", R"({"maxUsePerLevel":12,"version":1})");
     Cfg::Init(false);

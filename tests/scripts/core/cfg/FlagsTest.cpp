@@ -7,6 +7,7 @@
 #include "scripts/core/Cfg.h"
 #include "scripts/scheme/FlagsConfigData.h"
 #include "scripts/scheme/SchemeContext.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -14,11 +15,7 @@ using Game::Flags;
 
 class FlagsFixture : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Flags::Reset();
-        Game::Cfg::Reset();
-        Scheme::SchemeContext::Reset();
-    }
+    void TearDown() override { TestSupport::FreshGame::Reset(); }
 };
 
 TEST_F(FlagsFixture, TheShippedSettingsKnowEveryFlagWithItsShippedState) {

@@ -12,8 +12,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "libs/core/DelayedCall.h"
-#include "libs/core/Ticker.h"
 #include "libs/lang/Lang.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
@@ -28,20 +26,11 @@ namespace {
 
 using VardixGames::Lang::Lang;
 
-void ResetShell() {
-    VardixGames::Core::DelayedCall::Reset();
-    VardixGames::Core::Ticker::Reset();
-    UI::Reset();
-    Engine::Resources::Reset();
-    Lang::Reset();
-}
-
 // The main scene's shell in English, with the message box built for real and a recording
 // audio backend behind the tap sound.
 class MessagePanelTest : public ::testing::Test {
 protected:
     MessagePanelTest() : hooked_((TestSupport::UseUiInFrameDriver(), true)) {
-        ResetShell();
         Engine::AudioDevice::UseBackend(std::make_unique<Engine::NullAudioBackend>());
         Screens::Register();
         Engine::Resources::RegisterBuilder(UI::MessagePanel.resourcePath,
@@ -54,10 +43,6 @@ protected:
             "tapBtn", Engine::AudioDevice::Recorder(), std::make_shared<bool>(true));
         PanelsRoot::Build();
         driver.StepFrame();
-    }
-    ~MessagePanelTest() override {
-        ResetShell();
-        Engine::AudioDevice::Reset();
     }
 
     static bool Shown() { return UI::MessagePanel.isShow; }
