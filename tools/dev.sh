@@ -131,7 +131,7 @@ case "$command" in
         ;;
     bench)
         install_packages
-        build build/bench Release -DWC_BENCH=ON
+        build build/bench Release -DWC_BENCH=ON -DWC_SHARED_LIBS=OFF
         missed=()
         for program in $(find build/bench/bench -type f -executable -name '*_bench' | sort); do
             echo "== $program"

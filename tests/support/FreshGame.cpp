@@ -122,7 +122,7 @@ void ResetScripts() {
     Scheme::SchemeContext::Reset();
     Game::Profile::Unload();
     Game::ProfileItems::isLevelPlaying = {};
-    Game::VardixStats::onStats.RemoveAll();
+    Game::VardixStats::Reset();
     Game::AppLovin::SetMuted(false);
     Game::AppLovin::SetDisabled(false);
 }

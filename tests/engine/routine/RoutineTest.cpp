@@ -281,6 +281,7 @@ TEST_F(RoutineTest, OwnersStopTheirRoutinesByCallOrByDestruction) {
     Engine::Scene::Destroy(c);  // marked now, freed at the end of the frame
     EXPECT_FALSE(Routines::Start(*c, Steps(log, 1)).IsRunning());
     EXPECT_TRUE(log.empty());  // refused: a dead owner's routine never runs
+    Routines::Reset();         // the free routine counts into this test's locals when it ends
 }
 
 TEST_F(RoutineTest, RoutinesStartedByARoutineRunTheirFirstStepAtOnce) {

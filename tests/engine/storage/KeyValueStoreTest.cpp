@@ -258,17 +258,17 @@ TEST_F(KeyValueStoreTest, UnreadableRowsAreKeptAsideUnderAQuarantineKey) {
     };
     Engine::VirtualClock clock;
     Engine::Clock::SetSource(&clock);
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     KeyValueStore::SetString("good", "kept");
     KeyValueStore::Close();
     {
-        RawDatabase raw(file_);
+        RawDatabase raw(folder_.StoreFile());
         for (const Case& c : cases)
             raw.InsertRow(c.key, c.text, c.type);
     }
 
     TestSupport::LogCapture log;
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     const std::string moment = Engine::Clock::UtcNow().ToIsoString();
     for (int reopened = 0; reopened < 2; ++reopened) {
         for (const Case& c : cases) {
@@ -291,14 +291,14 @@ TEST_F(KeyValueStoreTest, UnreadableRowsAreKeptAsideUnderAQuarantineKey) {
 // A file cut short by one byte still passes the integrity check; every key is then either read
 // whole or kept aside, never lost.
 TEST_F(KeyValueStoreTest, AFileCutShortLosesNoKey) {
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     for (int i = 0; i < 200; ++i)
         KeyValueStore::SetString("key" + std::to_string(i), "value" + std::to_string(i));
     KeyValueStore::Close();
-    fs::resize_file(file_, fs::file_size(file_) - 1);
+    fs::resize_file(folder_.StoreFile(), fs::file_size(folder_.StoreFile()) - 1);
 
     TestSupport::LogCapture log;
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     int setAside = 0;
     for (int i = 0; i < 200; ++i) {
         const std::string key = "key" + std::to_string(i);
@@ -316,17 +316,18 @@ TEST_F(KeyValueStoreTest, AFileCutShortLosesNoKey) {
 // them, then stay pending and readable, each frame's commit retries them, the first failure of a
 // run is logged with its real reason, and a close says they are lost.
 TEST_F(KeyValueStoreTest, AReadOnlyFileIsReportedAndItsChangesAreNeverTakenForSaved) {
-    ASSERT_TRUE(KeyValueStore::Open(file_));
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
     KeyValueStore::SetString("level", "3");
     KeyValueStore::Close();
-    RawDatabase(file_).InsertRow("cut", "text", "strin");
-    fs::permissions(dir_, fs::perms::all);
-    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    RawDatabase(folder_.StoreFile()).InsertRow("cut", "text", "strin");
+    fs::permissions(folder_.Path(), fs::perms::all);
+    fs::permissions(folder_.StoreFile(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     {
         ActingAsNobody nobody;
         Engine::Host::Reset();  // a fresh run: nothing has been written yet
         TestSupport::LogCapture log;
-        EXPECT_FALSE(KeyValueStore::Open(file_));
+        EXPECT_FALSE(KeyValueStore::Open(folder_.StoreFile()));
         EXPECT_TRUE(
             log.Contains(LogLevel::Error, "cannot be written (attempt to write a readonly database)"));
         EXPECT_EQ(KeyValueStore::GetString("level"), "3");
@@ -344,7 +345,7 @@ TEST_F(KeyValueStoreTest, AReadOnlyFileIsReportedAndItsChangesAreNeverTakenForSa
         KeyValueStore::Close();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "changes that could not be saved; they are lost"));
     }
-    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(folder_.StoreFile(), fs::perms::owner_read | fs::perms::owner_write);
     Reopen();
     EXPECT_EQ(KeyValueStore::GetString("level"), "3");
 }
@@ -352,8 +353,8 @@ TEST_F(KeyValueStoreTest, AReadOnlyFileIsReportedAndItsChangesAreNeverTakenForSa
 // Saves that fail while another process holds the write lock are retried at each frame's commit
 // and logged once per run of failures.
 TEST_F(KeyValueStoreTest, FailedSavesAreRetriedAndLoggedOncePerRunOfFailures) {
-    ASSERT_TRUE(KeyValueStore::Open(file_));
-    RawDatabase other(file_);
+    ASSERT_TRUE(KeyValueStore::Open(folder_.StoreFile()));
+    RawDatabase other(folder_.StoreFile());
     TestSupport::LogCapture log;
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);

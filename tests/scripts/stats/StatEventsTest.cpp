@@ -25,6 +25,7 @@
 #include "scripts/stats/TutorialSkipEvent.h"
 #include "scripts/stats/UseBoosterEvent.h"
 #include "scripts/stats/WeekRatingEvent.h"
+#include "tests/support/FreshGame.h"
 
 namespace {
 
@@ -35,15 +36,10 @@ using VardixGames::Core::Stats;
 class StatEventsTest : public ::testing::Test {
 protected:
     StatEventsTest() {
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
-        DelayedCall::Reset();
-        Stats::Reset();
     }
-    ~StatEventsTest() override {
-        DelayedCall::Reset();
-        Stats::Reset();
-        Engine::Clock::SetSource(nullptr);
-    }
+    ~StatEventsTest() override { TestSupport::FreshGame::Reset(); }
 
     void Step(double seconds) {
         clock.Advance(seconds);

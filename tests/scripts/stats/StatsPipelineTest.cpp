@@ -2,9 +2,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,7 +37,9 @@
 #include "scripts/stats/UseHintStatEvent.h"
 #include "scripts/stats/VardixStats.h"
 #include "scripts/stats/WarningReceiver.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/http/HttpTestServer.h"
 
 namespace {
@@ -56,15 +56,12 @@ using TestSupport::RecordedRequest;
 class StatsPipelineTest : public ::testing::Test {
 protected:
     StatsPipelineTest() {
-        Engine::Host::Reset();
-        Engine::Scene::Reset();
-        Engine::Clock::Reset();
+        TestSupport::FreshGame::Reset();
+        Game::StatSendRequest::timeoutSeconds = 30;
         Engine::Clock::SetSource(&clock);
         clock.SetUtcNow(DateTime(2023, 11, 14, 22, 13, 21, DateTimeKind::Utc));
-        ResetStatics();
         Engine::Reachability::SetProbe([this] { return online; });
-        OpenStore();
-        Engine::KeyValueStore::DeleteAll();
+        folder.OpenStore();
 
         Engine::SystemInfo::Facts facts = Engine::SystemInfo::Current();
         facts.version = "1.2.3";
@@ -78,17 +75,11 @@ protected:
     }
 
     ~StatsPipelineTest() override {
-        ResetStatics();
-        Engine::HttpClient::Shutdown();
-        Engine::KeyValueStore::Close();
-        std::filesystem::remove(storeFile);
-        Engine::Reachability::SetProbe({});
-        Engine::SystemInfo::Reset();
-        Engine::Scene::Reset();
-        Engine::Host::Reset();
-        Engine::Clock::Reset();
+        TestSupport::FreshGame::Reset();
+        Game::StatSendRequest::timeoutSeconds = 30;
     }
 
+    // What a new process forgets, short of the clock, the network and the store file.
     static void ResetStatics() {
         VardixStats::Reset();
         Engine::Routines::Reset();
@@ -99,15 +90,6 @@ protected:
         Game::Profile::Unload();
         Game::Cfg::Reset();
         Game::StatSendRequest::timeoutSeconds = 30;
-    }
-
-    void OpenStore() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const char* dataHome = std::getenv("XDG_DATA_HOME");
-        std::filesystem::path folder = dataHome ? dataHome : std::filesystem::temp_directory_path();
-        std::filesystem::create_directories(folder);
-        storeFile = folder / (std::string("StatsPipelineTest.") + info->name() + ".db");
-        ASSERT_TRUE(Engine::KeyValueStore::Open(storeFile));
     }
 
     static void MakeProfile() {
@@ -194,7 +176,7 @@ protected:
 
     Engine::VirtualClock clock;
     TestSupport::HttpTestServer http;
-    std::filesystem::path storeFile;
+    TestSupport::TestFolder folder;
     bool online = true;
     std::atomic<bool> up = true;
 };
@@ -419,7 +401,7 @@ TEST_F(StatsPipelineTest, EventsLeftAtAQuitAreSentByTheNextStart) {
     // The next run: a new process state over the same store file.
     Engine::KeyValueStore::Close();
     ResetStatics();
-    OpenStore();
+    folder.OpenStore();
     Game::Cfg::stats.emplace();
     Config().url = http.Url("");
     Config().batch = true;

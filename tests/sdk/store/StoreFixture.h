@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ protected:
     Sdk::StoreSettings DevelopmentSettings() const {
         return {true, "http://127.0.0.1:8080/", "com.example.words", "", StoreFolder()};
     }
-    std::filesystem::path StoreFolder() const { return dir_ / "simulated-store"; }
+    std::filesystem::path StoreFolder() const { return folder_.Path() / "simulated-store"; }
     std::filesystem::path LedgerFile() const { return StoreFolder() / Sdk::StoreLedger::FileName; }
 
     Sdk::StoreListener Listener() {
