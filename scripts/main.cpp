@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     bool screenshotFailed =
         arguments.Screenshot() && backend->LastScreenshotResult() != std::optional<bool>(true);
     Engine::KeyValueStore::Close();
+    // The audio device lives for the process like every registry; it is closed before SDL is.
+    Engine::AudioDevice::Reset();
     Engine::Host::SetBackend(nullptr);
     return screenshotFailed ? 1 : Game::Application::ExitStatus();
 }

@@ -63,7 +63,7 @@ SystemInfo::Facts ReadMachine() {
 }
 
 std::optional<SystemInfo::Facts>& Stored() {
-    static std::optional<SystemInfo::Facts> facts;
+    static std::optional<SystemInfo::Facts>& facts = *new std::optional<SystemInfo::Facts>;
     return facts;
 }
 

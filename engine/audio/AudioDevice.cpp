@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 std::unique_ptr<AudioBackend>& Current() {
-    static std::unique_ptr<AudioBackend> backend;
+    static std::unique_ptr<AudioBackend>& backend = *new std::unique_ptr<AudioBackend>;
     return backend;
 }
 

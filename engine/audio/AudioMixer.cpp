@@ -17,7 +17,7 @@ struct State {
 };
 
 State& Mixer() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

@@ -16,7 +16,7 @@ std::mutex& ListenerMutex() {
 }
 
 std::vector<Log::Listener>& Listeners() {
-    static std::vector<Log::Listener> listeners;
+    static std::vector<Log::Listener>& listeners = *new std::vector<Log::Listener>;
     return listeners;
 }
 

@@ -68,7 +68,7 @@ struct State {
 };
 
 State& Client() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

@@ -18,7 +18,7 @@ struct State {
 };
 
 State& Reach() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

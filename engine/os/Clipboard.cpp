@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 std::string& LocalBuffer() {
-    static std::string buffer;
+    static std::string& buffer = *new std::string;
     return buffer;
 }
 

@@ -20,7 +20,7 @@ struct State {
 };
 
 State& Opener() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

@@ -17,7 +17,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

@@ -21,7 +21,7 @@ struct ResourcesState {
 };
 
 ResourcesState& State() {
-    static ResourcesState state;
+    static ResourcesState& state = *new ResourcesState;
     return state;
 }
 

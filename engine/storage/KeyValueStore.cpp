@@ -74,7 +74,7 @@ struct State {
 };
 
 State& Store() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 std::vector<Weak<GameObject>>& Pending() {
-    static std::vector<Weak<GameObject>> pending;
+    static std::vector<Weak<GameObject>>& pending = *new std::vector<Weak<GameObject>>;
     return pending;
 }
 

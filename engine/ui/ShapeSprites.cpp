@@ -37,7 +37,7 @@ std::shared_ptr<Sprite> Cached(std::map<int, std::shared_ptr<Sprite>>& cache, in
 }  // namespace
 
 std::shared_ptr<Sprite> ShapeSprites::RoundedRectangle(int radius) {
-    static std::map<int, std::shared_ptr<Sprite>> cache;
+    static std::map<int, std::shared_ptr<Sprite>>& cache = *new std::map<int, std::shared_ptr<Sprite>>;
     radius = std::max(radius, 1);
     return Cached(cache, radius, [radius] {
         // Two pixels between the corners give the sliced image a solid middle to stretch.
@@ -50,7 +50,7 @@ std::shared_ptr<Sprite> ShapeSprites::RoundedRectangle(int radius) {
 }
 
 std::shared_ptr<Sprite> ShapeSprites::Circle(int diameter) {
-    static std::map<int, std::shared_ptr<Sprite>> cache;
+    static std::map<int, std::shared_ptr<Sprite>>& cache = *new std::map<int, std::shared_ptr<Sprite>>;
     diameter = std::max(diameter, 1);
     return Cached(cache, diameter, [diameter] {
         return std::make_shared<Sprite>(

@@ -10,7 +10,7 @@ std::vector<std::string> DefaultNames() {
 }
 
 std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers = DefaultNames();
+    static std::vector<std::string>& layers = *new std::vector<std::string>(DefaultNames());
     return layers;
 }
 

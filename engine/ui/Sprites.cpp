@@ -19,7 +19,7 @@ struct Cache {
 };
 
 Cache& TheCache() {
-    static Cache cache;
+    static Cache& cache = *new Cache;
     return cache;
 }
 

@@ -10,8 +10,10 @@ namespace QuorvelUI::Calendar {
 using Scheme::CalendarActiveRange;
 using Scheme::CalendarEvent;
 
-VardixGames::Core::Signal<CalendarActiveRange> Calendar::onStarted;
-VardixGames::Core::Signal<CalendarActiveRange> Calendar::onEnded;
+VardixGames::Core::Signal<CalendarActiveRange>& Calendar::onStarted =
+    *new VardixGames::Core::Signal<CalendarActiveRange>;
+VardixGames::Core::Signal<CalendarActiveRange>& Calendar::onEnded =
+    *new VardixGames::Core::Signal<CalendarActiveRange>;
 
 namespace {
 
@@ -23,7 +25,7 @@ struct State {
 };
 
 State& GetState() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

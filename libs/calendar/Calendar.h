@@ -24,8 +24,8 @@ public:
 
     Calendar() = delete;
 
-    static VardixGames::Core::Signal<Scheme::CalendarActiveRange> onStarted;
-    static VardixGames::Core::Signal<Scheme::CalendarActiveRange> onEnded;
+    static VardixGames::Core::Signal<Scheme::CalendarActiveRange>& onStarted;
+    static VardixGames::Core::Signal<Scheme::CalendarActiveRange>& onEnded;
 
     // Installs the events, the saved occurrences (in the order they were started) and the named
     // dates. The calendar keeps its own working lists from here on; after every start and end

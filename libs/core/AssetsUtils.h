@@ -56,7 +56,7 @@ public:
 private:
     using Key = std::pair<std::string, std::type_index>;
     static std::map<Key, std::shared_ptr<void>>& map() {
-        static std::map<Key, std::shared_ptr<void>> cache;
+        static std::map<Key, std::shared_ptr<void>>& cache = *new std::map<Key, std::shared_ptr<void>>;
         return cache;
     }
 };

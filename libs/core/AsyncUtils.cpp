@@ -6,7 +6,7 @@
 
 namespace VardixGames::Core {
 
-Engine::Weak<AsyncUtils> AsyncUtils::instance;
+Engine::Weak<AsyncUtils>& AsyncUtils::instance = *new Engine::Weak<AsyncUtils>;
 
 void AsyncUtils::Init() {
     if (instance.IsAlive())

@@ -18,7 +18,7 @@ public:
     static void StopRoutine(const Engine::RoutineHandle& routine);
 
 private:
-    static Engine::Weak<AsyncUtils> instance;
+    static Engine::Weak<AsyncUtils>& instance;
 };
 
 }  // namespace VardixGames::Core

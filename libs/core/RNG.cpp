@@ -5,7 +5,7 @@
 namespace VardixGames::Core {
 
 IRNG& RNG::GetGenerator() {
-    static DefaultRNG shared;
+    static DefaultRNG& shared = *new DefaultRNG;
     return shared;
 }
 

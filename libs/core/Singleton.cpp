@@ -9,7 +9,7 @@ std::mutex& ResetsLock() {
 }
 
 std::vector<Engine::Action>& Resets() {
-    static std::vector<Engine::Action> resets;
+    static std::vector<Engine::Action>& resets = *new std::vector<Engine::Action>;
     return resets;
 }
 

@@ -66,7 +66,7 @@ private:
         return lock;
     }
     static std::unique_ptr<T>& instance() {
-        static std::unique_ptr<T> value;
+        static std::unique_ptr<T>& value = *new std::unique_ptr<T>;
         return value;
     }
     static bool& constructing() {

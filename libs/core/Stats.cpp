@@ -2,7 +2,7 @@
 
 namespace VardixGames::Core {
 
-Bus<StatEvent> Stats::bus;
+Bus<StatEvent>& Stats::bus = *new Bus<StatEvent>;
 
 void Stats::Reset() {
     bus.RemoveAll();

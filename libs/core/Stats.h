@@ -13,7 +13,7 @@ class Stats {
 public:
     Stats() = delete;
 
-    static Bus<StatEvent> bus;
+    static Bus<StatEvent>& bus;
 
     static void Send(const StatEvent& statEvent) { statEvent.Fire(); }
     static void SendLater(const std::shared_ptr<StatEvent>& statEvent, double seconds = 1.0) {

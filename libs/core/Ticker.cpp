@@ -2,8 +2,8 @@
 
 namespace VardixGames::Core {
 
-Signal<> Ticker::onEverySecond;
-Signal<Engine::TimeSpan> Ticker::onSpanTick;
+Signal<>& Ticker::onEverySecond = *new Signal<>;
+Signal<Engine::TimeSpan>& Ticker::onSpanTick = *new Signal<Engine::TimeSpan>;
 
 void Ticker::TickSecond() {
     onEverySecond.FireCatching("[Ticker] A one-second handler threw and is skipped for this tick");

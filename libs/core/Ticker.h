@@ -11,8 +11,8 @@ class Ticker {
 public:
     Ticker() = delete;
 
-    static Signal<> onEverySecond;
-    static Signal<Engine::TimeSpan> onSpanTick;
+    static Signal<>& onEverySecond;
+    static Signal<Engine::TimeSpan>& onSpanTick;
 
     // A one-second handler that throws is logged and skipped for that tick: the others, and the
     // ticker itself, go on.

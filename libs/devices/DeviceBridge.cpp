@@ -10,7 +10,7 @@ DeviceBridge* current = nullptr;
 }  // namespace
 
 DeviceBridge& DeviceBridge::Current() {
-    static EngineDeviceBridge engineBridge;
+    static EngineDeviceBridge& engineBridge = *new EngineDeviceBridge;
     return current ? *current : engineBridge;
 }
 

@@ -27,34 +27,34 @@ std::int64_t GetLong(const std::string& data) {
 
 }  // namespace
 
-std::optional<std::string> DeviceInfo::andi;
-std::optional<std::string> DeviceInfo::aifa;
-std::optional<std::string> DeviceInfo::oaid;
-std::optional<std::string> DeviceInfo::asid;
+std::optional<std::string>& DeviceInfo::andi = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::aifa = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::oaid = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::asid = *new std::optional<std::string>;
 bool DeviceInfo::isGooglePlayServicesAvailable = false;
 bool DeviceInfo::isLimitedTrackingEnabled = false;
-std::optional<std::string> DeviceInfo::amid;
+std::optional<std::string>& DeviceInfo::amid = *new std::optional<std::string>;
 bool DeviceInfo::isAmazonAvailable = false;
 bool DeviceInfo::isAmazonLimitAdTrackingEnabled = false;
-std::optional<std::string> DeviceInfo::abi;
-std::optional<std::string> DeviceInfo::deviceBrand;
-std::optional<std::string> DeviceInfo::deviceBuild;
-std::optional<std::string> DeviceInfo::packageName;
-std::optional<std::string> DeviceInfo::deviceManufacturer;
-std::optional<std::string> DeviceInfo::deviceModel;
-std::optional<std::string> DeviceInfo::platform;
-std::optional<std::string> DeviceInfo::buildProduct;
-std::optional<std::string> DeviceInfo::osVersion;
-std::optional<std::string> DeviceInfo::apiLevel;
-std::optional<std::string> DeviceInfo::deviceType;
-std::optional<std::string> DeviceInfo::language;
-std::optional<std::string> DeviceInfo::country;
-std::optional<std::string> DeviceInfo::hardwareName;
-std::optional<std::string> DeviceInfo::installSource;
-std::optional<std::string> DeviceInfo::fbAttributionId;
+std::optional<std::string>& DeviceInfo::abi = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::deviceBrand = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::deviceBuild = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::packageName = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::deviceManufacturer = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::deviceModel = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::platform = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::buildProduct = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::osVersion = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::apiLevel = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::deviceType = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::language = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::country = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::hardwareName = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::installSource = *new std::optional<std::string>;
+std::optional<std::string>& DeviceInfo::fbAttributionId = *new std::optional<std::string>;
 std::int64_t DeviceInfo::firstInstallTime = 0;
 std::int64_t DeviceInfo::lastUpdateTime = 0;
-std::optional<std::string> DeviceInfo::deviceUserAgent;
+std::optional<std::string>& DeviceInfo::deviceUserAgent = *new std::optional<std::string>;
 
 void DeviceInfo::Init(bool collectOAID, bool limitedIdentifiersEnabled) {
     DeviceBridge::Current().GetInfo(DeviceInfoCallback(), collectOAID, limitedIdentifiersEnabled);

@@ -4,7 +4,7 @@ namespace VardixGames::Json {
 
 namespace {
 RemoteConfigSource::Getter& Current() {
-    static RemoteConfigSource::Getter getter;
+    static RemoteConfigSource::Getter& getter = *new RemoteConfigSource::Getter;
     return getter;
 }
 }  // namespace

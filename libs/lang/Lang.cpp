@@ -33,7 +33,7 @@ struct NestingGuard {
 
 }  // namespace
 
-Core::Signal<> Lang::onLanguageChanged;
+Core::Signal<>& Lang::onLanguageChanged = *new Core::Signal<>;
 
 const std::string& Lang::GetCode() {
     return code;

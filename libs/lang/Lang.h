@@ -21,7 +21,7 @@ public:
     Lang() = delete;
 
     // Fired after every load of a language.
-    static Core::Signal<> onLanguageChanged;
+    static Core::Signal<>& onLanguageChanged;
 
     static const std::string& GetCode();
     // Reads the table of `code`. A missing or unreadable table leaves the language loaded with

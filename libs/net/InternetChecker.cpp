@@ -5,7 +5,7 @@
 
 namespace VardixGames::Net {
 
-Core::Signal<> InternetChecker::onInternetChanged;
+Core::Signal<>& InternetChecker::onInternetChanged = *new Core::Signal<>;
 bool InternetChecker::debugDisconnect = false;
 bool InternetChecker::lastInternetStatus = true;
 

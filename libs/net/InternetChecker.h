@@ -9,7 +9,7 @@ class InternetChecker {
 public:
     InternetChecker() = delete;
 
-    static Core::Signal<> onInternetChanged;
+    static Core::Signal<>& onInternetChanged;
     // While set, the device counts as offline (debugging).
     static bool debugDisconnect;
     // What the last poll found; true before the first.

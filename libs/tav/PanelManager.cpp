@@ -27,7 +27,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

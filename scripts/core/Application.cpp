@@ -57,7 +57,7 @@ void Application::OnApplicationPause(bool paused) {
 }
 
 SoundCfg& Application::snd() {
-    static SoundCfg silent;
+    static SoundCfg& silent = *new SoundCfg;
     return instance ? instance->sounds : silent;
 }
 

@@ -40,34 +40,37 @@
 
 namespace Game {
 
-std::optional<Scheme::AlphabetData> Cfg::alphabet;
-std::optional<DictionaryData> Cfg::dictionary;
-std::optional<Scheme::LevelRandomData> Cfg::levelRandom;
-std::optional<Scheme::ExtraDeckData> Cfg::extraDeck;
-std::optional<Scheme::ProfileData> Cfg::profile;
-std::optional<Scheme::StarsGiftData> Cfg::starsGift;
-std::optional<Scheme::AdsConfigData> Cfg::ads;
-std::optional<Scheme::DailyGiftData> Cfg::dailyGift;
-std::optional<Scheme::BankConfigData> Cfg::bank;
-std::optional<Scheme::StatsConfigData> Cfg::stats;
-std::optional<Scheme::ActiveAbTestsData> Cfg::activeAbTests;
-std::optional<Scheme::AbTestsData> Cfg::abTests;
-std::optional<Scheme::FlagsConfigData> Cfg::flags;
-std::optional<Scheme::LevelReplacementData> Cfg::replacements;
-std::optional<Scheme::AllGoalsData> Cfg::allGoals;
-std::optional<Scheme::LevelGoalsData> Cfg::levelGoals;
-std::optional<Scheme::ShuffleCardConfig> Cfg::shuffleCardConfig;
-std::optional<Scheme::PiggyBankData> Cfg::piggyBank;
-std::optional<Scheme::AdsOfferData> Cfg::adsOffer;
-std::optional<CoinsRewardAppearedData> Cfg::coinsRewardAppeared;
-std::optional<Scheme::WheelData> Cfg::wheel;
-std::optional<HintServiceData> Cfg::hintServiceData;
-std::optional<TripleOfferData> Cfg::tripleOffer;
-std::optional<StarterPackData> Cfg::starterPack;
-std::optional<Scheme::MarathonConfigData> Cfg::marathon;
-std::optional<Scheme::AvatarsConfigData> Cfg::avatars;
-std::optional<Scheme::CalendarData> Cfg::calendar;
-std::optional<Scheme::SupportConfigData> Cfg::support;
+std::optional<Scheme::AlphabetData>& Cfg::alphabet = *new std::optional<Scheme::AlphabetData>;
+std::optional<DictionaryData>& Cfg::dictionary = *new std::optional<DictionaryData>;
+std::optional<Scheme::LevelRandomData>& Cfg::levelRandom = *new std::optional<Scheme::LevelRandomData>;
+std::optional<Scheme::ExtraDeckData>& Cfg::extraDeck = *new std::optional<Scheme::ExtraDeckData>;
+std::optional<Scheme::ProfileData>& Cfg::profile = *new std::optional<Scheme::ProfileData>;
+std::optional<Scheme::StarsGiftData>& Cfg::starsGift = *new std::optional<Scheme::StarsGiftData>;
+std::optional<Scheme::AdsConfigData>& Cfg::ads = *new std::optional<Scheme::AdsConfigData>;
+std::optional<Scheme::DailyGiftData>& Cfg::dailyGift = *new std::optional<Scheme::DailyGiftData>;
+std::optional<Scheme::BankConfigData>& Cfg::bank = *new std::optional<Scheme::BankConfigData>;
+std::optional<Scheme::StatsConfigData>& Cfg::stats = *new std::optional<Scheme::StatsConfigData>;
+std::optional<Scheme::ActiveAbTestsData>& Cfg::activeAbTests = *new std::optional<Scheme::ActiveAbTestsData>;
+std::optional<Scheme::AbTestsData>& Cfg::abTests = *new std::optional<Scheme::AbTestsData>;
+std::optional<Scheme::FlagsConfigData>& Cfg::flags = *new std::optional<Scheme::FlagsConfigData>;
+std::optional<Scheme::LevelReplacementData>& Cfg::replacements =
+    *new std::optional<Scheme::LevelReplacementData>;
+std::optional<Scheme::AllGoalsData>& Cfg::allGoals = *new std::optional<Scheme::AllGoalsData>;
+std::optional<Scheme::LevelGoalsData>& Cfg::levelGoals = *new std::optional<Scheme::LevelGoalsData>;
+std::optional<Scheme::ShuffleCardConfig>& Cfg::shuffleCardConfig =
+    *new std::optional<Scheme::ShuffleCardConfig>;
+std::optional<Scheme::PiggyBankData>& Cfg::piggyBank = *new std::optional<Scheme::PiggyBankData>;
+std::optional<Scheme::AdsOfferData>& Cfg::adsOffer = *new std::optional<Scheme::AdsOfferData>;
+std::optional<CoinsRewardAppearedData>& Cfg::coinsRewardAppeared =
+    *new std::optional<CoinsRewardAppearedData>;
+std::optional<Scheme::WheelData>& Cfg::wheel = *new std::optional<Scheme::WheelData>;
+std::optional<HintServiceData>& Cfg::hintServiceData = *new std::optional<HintServiceData>;
+std::optional<TripleOfferData>& Cfg::tripleOffer = *new std::optional<TripleOfferData>;
+std::optional<StarterPackData>& Cfg::starterPack = *new std::optional<StarterPackData>;
+std::optional<Scheme::MarathonConfigData>& Cfg::marathon = *new std::optional<Scheme::MarathonConfigData>;
+std::optional<Scheme::AvatarsConfigData>& Cfg::avatars = *new std::optional<Scheme::AvatarsConfigData>;
+std::optional<Scheme::CalendarData>& Cfg::calendar = *new std::optional<Scheme::CalendarData>;
+std::optional<Scheme::SupportConfigData>& Cfg::support = *new std::optional<Scheme::SupportConfigData>;
 
 namespace {
 
@@ -79,7 +82,7 @@ struct Sources {
 };
 
 Sources& Current() {
-    static Sources sources;
+    static Sources& sources = *new Sources;
     return sources;
 }
 

@@ -57,35 +57,35 @@ public:
     Cfg() = delete;
 
     // Null until Init.
-    static std::optional<Scheme::AlphabetData> alphabet;
-    static std::optional<DictionaryData> dictionary;
+    static std::optional<Scheme::AlphabetData>& alphabet;
+    static std::optional<DictionaryData>& dictionary;
 
-    static std::optional<Scheme::LevelRandomData> levelRandom;
-    static std::optional<Scheme::ExtraDeckData> extraDeck;
-    static std::optional<Scheme::ProfileData> profile;
-    static std::optional<Scheme::StarsGiftData> starsGift;
-    static std::optional<Scheme::AdsConfigData> ads;
-    static std::optional<Scheme::DailyGiftData> dailyGift;
-    static std::optional<Scheme::BankConfigData> bank;
-    static std::optional<Scheme::StatsConfigData> stats;
-    static std::optional<Scheme::ActiveAbTestsData> activeAbTests;
-    static std::optional<Scheme::AbTestsData> abTests;
-    static std::optional<Scheme::FlagsConfigData> flags;
-    static std::optional<Scheme::LevelReplacementData> replacements;
-    static std::optional<Scheme::AllGoalsData> allGoals;
-    static std::optional<Scheme::LevelGoalsData> levelGoals;
-    static std::optional<Scheme::ShuffleCardConfig> shuffleCardConfig;
-    static std::optional<Scheme::PiggyBankData> piggyBank;
-    static std::optional<Scheme::AdsOfferData> adsOffer;
-    static std::optional<CoinsRewardAppearedData> coinsRewardAppeared;
-    static std::optional<Scheme::WheelData> wheel;
-    static std::optional<HintServiceData> hintServiceData;
-    static std::optional<TripleOfferData> tripleOffer;
-    static std::optional<StarterPackData> starterPack;
-    static std::optional<Scheme::MarathonConfigData> marathon;
-    static std::optional<Scheme::AvatarsConfigData> avatars;
-    static std::optional<Scheme::CalendarData> calendar;
-    static std::optional<Scheme::SupportConfigData> support;
+    static std::optional<Scheme::LevelRandomData>& levelRandom;
+    static std::optional<Scheme::ExtraDeckData>& extraDeck;
+    static std::optional<Scheme::ProfileData>& profile;
+    static std::optional<Scheme::StarsGiftData>& starsGift;
+    static std::optional<Scheme::AdsConfigData>& ads;
+    static std::optional<Scheme::DailyGiftData>& dailyGift;
+    static std::optional<Scheme::BankConfigData>& bank;
+    static std::optional<Scheme::StatsConfigData>& stats;
+    static std::optional<Scheme::ActiveAbTestsData>& activeAbTests;
+    static std::optional<Scheme::AbTestsData>& abTests;
+    static std::optional<Scheme::FlagsConfigData>& flags;
+    static std::optional<Scheme::LevelReplacementData>& replacements;
+    static std::optional<Scheme::AllGoalsData>& allGoals;
+    static std::optional<Scheme::LevelGoalsData>& levelGoals;
+    static std::optional<Scheme::ShuffleCardConfig>& shuffleCardConfig;
+    static std::optional<Scheme::PiggyBankData>& piggyBank;
+    static std::optional<Scheme::AdsOfferData>& adsOffer;
+    static std::optional<CoinsRewardAppearedData>& coinsRewardAppeared;
+    static std::optional<Scheme::WheelData>& wheel;
+    static std::optional<HintServiceData>& hintServiceData;
+    static std::optional<TripleOfferData>& tripleOffer;
+    static std::optional<StarterPackData>& starterPack;
+    static std::optional<Scheme::MarathonConfigData>& marathon;
+    static std::optional<Scheme::AvatarsConfigData>& avatars;
+    static std::optional<Scheme::CalendarData>& calendar;
+    static std::optional<Scheme::SupportConfigData>& support;
 
     // Loads everything for the profile language, or for the level editor's. Every key is
     // loaded even when an earlier one fails; a shipped file that is missing or cannot be read

@@ -9,7 +9,8 @@ namespace Game {
 
 namespace {
 std::unique_ptr<VardixGames::AB::FlagsData>& Instance() {
-    static std::unique_ptr<VardixGames::AB::FlagsData> instance;
+    static std::unique_ptr<VardixGames::AB::FlagsData>& instance =
+        *new std::unique_ptr<VardixGames::AB::FlagsData>;
     return instance;
 }
 }  // namespace

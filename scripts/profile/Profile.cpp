@@ -22,20 +22,20 @@
 
 namespace Game {
 
-std::unique_ptr<ProfileProgress> Profile::progress;
-std::unique_ptr<LevelsProgress> Profile::levels;
-std::unique_ptr<ProfileItems> Profile::items;
-std::unique_ptr<ProfileSettings> Profile::settings;
-std::unique_ptr<StarsGiftProgress> Profile::starsGiftProgress;
-std::unique_ptr<DailyGiftProgress> Profile::dailyGift;
-std::unique_ptr<TutorialProgress> Profile::tutorialProgress;
-std::unique_ptr<ProfilePayments> Profile::payments;
-std::unique_ptr<ProfileStats> Profile::stats;
-std::unique_ptr<ProfileTests> Profile::tests;
-std::unique_ptr<ProfilePiggyBank> Profile::piggyBank;
-std::unique_ptr<ProfileWheel> Profile::wheel;
-std::unique_ptr<ProfileEvents> Profile::events;
-std::unique_ptr<ProfileMarathon> Profile::marathon;
+std::unique_ptr<ProfileProgress>& Profile::progress = *new std::unique_ptr<ProfileProgress>;
+std::unique_ptr<LevelsProgress>& Profile::levels = *new std::unique_ptr<LevelsProgress>;
+std::unique_ptr<ProfileItems>& Profile::items = *new std::unique_ptr<ProfileItems>;
+std::unique_ptr<ProfileSettings>& Profile::settings = *new std::unique_ptr<ProfileSettings>;
+std::unique_ptr<StarsGiftProgress>& Profile::starsGiftProgress = *new std::unique_ptr<StarsGiftProgress>;
+std::unique_ptr<DailyGiftProgress>& Profile::dailyGift = *new std::unique_ptr<DailyGiftProgress>;
+std::unique_ptr<TutorialProgress>& Profile::tutorialProgress = *new std::unique_ptr<TutorialProgress>;
+std::unique_ptr<ProfilePayments>& Profile::payments = *new std::unique_ptr<ProfilePayments>;
+std::unique_ptr<ProfileStats>& Profile::stats = *new std::unique_ptr<ProfileStats>;
+std::unique_ptr<ProfileTests>& Profile::tests = *new std::unique_ptr<ProfileTests>;
+std::unique_ptr<ProfilePiggyBank>& Profile::piggyBank = *new std::unique_ptr<ProfilePiggyBank>;
+std::unique_ptr<ProfileWheel>& Profile::wheel = *new std::unique_ptr<ProfileWheel>;
+std::unique_ptr<ProfileEvents>& Profile::events = *new std::unique_ptr<ProfileEvents>;
+std::unique_ptr<ProfileMarathon>& Profile::marathon = *new std::unique_ptr<ProfileMarathon>;
 
 namespace {
 

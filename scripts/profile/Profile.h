@@ -28,20 +28,20 @@ class Profile {
 public:
     Profile() = delete;
 
-    static std::unique_ptr<ProfileProgress> progress;
-    static std::unique_ptr<LevelsProgress> levels;
-    static std::unique_ptr<ProfileItems> items;
-    static std::unique_ptr<ProfileSettings> settings;
-    static std::unique_ptr<StarsGiftProgress> starsGiftProgress;
-    static std::unique_ptr<DailyGiftProgress> dailyGift;
-    static std::unique_ptr<TutorialProgress> tutorialProgress;
-    static std::unique_ptr<ProfilePayments> payments;
-    static std::unique_ptr<ProfileStats> stats;
-    static std::unique_ptr<ProfileTests> tests;
-    static std::unique_ptr<ProfilePiggyBank> piggyBank;
-    static std::unique_ptr<ProfileWheel> wheel;
-    static std::unique_ptr<ProfileEvents> events;
-    static std::unique_ptr<ProfileMarathon> marathon;
+    static std::unique_ptr<ProfileProgress>& progress;
+    static std::unique_ptr<LevelsProgress>& levels;
+    static std::unique_ptr<ProfileItems>& items;
+    static std::unique_ptr<ProfileSettings>& settings;
+    static std::unique_ptr<StarsGiftProgress>& starsGiftProgress;
+    static std::unique_ptr<DailyGiftProgress>& dailyGift;
+    static std::unique_ptr<TutorialProgress>& tutorialProgress;
+    static std::unique_ptr<ProfilePayments>& payments;
+    static std::unique_ptr<ProfileStats>& stats;
+    static std::unique_ptr<ProfileTests>& tests;
+    static std::unique_ptr<ProfilePiggyBank>& piggyBank;
+    static std::unique_ptr<ProfileWheel>& wheel;
+    static std::unique_ptr<ProfileEvents>& events;
+    static std::unique_ptr<ProfileMarathon>& marathon;
 
     // First of the profile at start-up: the settings and the language.
     static void LoadSettings();

@@ -28,7 +28,7 @@ public:
     static constexpr const char* GoldSpin = "gold_spin";
 
     // Whether a level is being played; level play installs it, and without it no level is.
-    static inline Engine::Delegate<bool()> isLevelPlaying;
+    static inline Engine::Delegate<bool()>& isLevelPlaying = *new Engine::Delegate<bool()>;
 
     std::string GetModuleName() const override { return "storage"; }
 

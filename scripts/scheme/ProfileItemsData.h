@@ -18,7 +18,7 @@ struct ProfileItemsData {
     // The loaded "profile" configuration, which a new stock starts from; the profile installs the
     // source, and without one a new stock is empty.
     using ConfigSource = Engine::Delegate<const ProfileData*()>;
-    static inline ConfigSource config;
+    static inline ConfigSource& config = *new ConfigSource;
 
     VardixGames::Json::StringMap<std::int32_t> storage;
     Engine::DateTime lifeRecoveryStart;

@@ -9,7 +9,7 @@ struct Sources {
     SchemeContext::StarsSource stars;
 };
 Sources& Current() {
-    static Sources sources;
+    static Sources& sources = *new Sources;
     return sources;
 }
 }  // namespace

@@ -60,7 +60,7 @@ struct State {
 };
 
 std::unique_ptr<State>& Instance() {
-    static std::unique_ptr<State> state;
+    static std::unique_ptr<State>& state = *new std::unique_ptr<State>;
     return state;
 }
 
@@ -73,7 +73,7 @@ State& Self() {
 }
 
 VardixStats::PlayerSource& Player() {
-    static VardixStats::PlayerSource source;
+    static VardixStats::PlayerSource& source = *new VardixStats::PlayerSource;
     return source;
 }
 

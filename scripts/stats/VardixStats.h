@@ -33,7 +33,8 @@ public:
 
     VardixStats() = delete;
 
-    static inline VardixGames::Core::Bus<VardixStatEvent> onStats;
+    static inline VardixGames::Core::Bus<VardixStatEvent>& onStats =
+        *new VardixGames::Core::Bus<VardixStatEvent>;
     // The warning text also shows the common fields (debugging; not stored).
     static inline bool addCommonFieldsToWarning = false;
 
