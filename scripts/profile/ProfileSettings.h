@@ -18,7 +18,7 @@ class ProfileSettings : public ProfileModule<Scheme::ProfileSettingsData> {
 public:
     static inline const std::vector<std::string> availableLangs{"en", "ru"};
     // Loads the level content of the new language; level play installs it.
-    static inline Engine::Action reloadLevels;
+    static inline Engine::Action& reloadLevels = *new Engine::Action;
 
     std::string GetModuleName() const override { return "settings"; }
 
