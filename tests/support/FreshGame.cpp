@@ -38,6 +38,7 @@
 #include "scripts/core/Flags.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfileSettings.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
 #include "scripts/ui/UI.h"
@@ -122,6 +123,7 @@ void ResetScripts() {
     Scheme::SchemeContext::Reset();
     Game::Profile::Unload();
     Game::ProfileItems::isLevelPlaying = {};
+    Game::ProfileSettings::reloadLevels = {};
     Game::VardixStats::Reset();
     Game::AppLovin::SetMuted(false);
     Game::AppLovin::SetDisabled(false);

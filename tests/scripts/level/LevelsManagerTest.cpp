@@ -223,7 +223,7 @@ TEST_F(LevelsManagerTest, ShortChapterSetsExpandWithTheTemplatesThereAreAndLogOn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(root / "assets" / "Levels");
+        std::filesystem::remove_all(testFolder.Path() / "assets" / "Levels");
         WriteChapters("En", c.chapters, 4);
         if (c.emptyChapter) {
             WriteAsset("Levels/En/chapter_" + std::to_string(c.emptyChapter) + ".json",

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/app/Clock.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/app/VirtualClock.h"
@@ -38,25 +36,19 @@
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
 #include "scripts/ui/UI.h"
+#include "tests/support/FreshGame.h"
+#include "tests/support/TestFolder.h"
 
 namespace Game {
 
 class LevelsTest : public ::testing::Test {
 protected:
     LevelsTest() {
-        ResetGame();
+        TestSupport::FreshGame::Reset();
         Engine::Clock::SetSource(&clock);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name) {
-            c = (c == '/') ? '_' : c;
-        }
-        root =
-            std::filesystem::path(::testing::TempDir()) / ("levels-" + std::to_string(getpid()) + "-" + name);
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "assets");
-        Engine::Resources::SetAssetsRoot(root / "assets");
-        EXPECT_TRUE(Engine::KeyValueStore::Open(root / "prefs.db"));
+        std::filesystem::create_directories(testFolder.Path() / "assets");
+        Engine::Resources::SetAssetsRoot(testFolder.Path() / "assets");
+        testFolder.OpenStore();
 
         Scheme::ProfileData& profile = Cfg::profile.emplace();
         profile.startCoins = 100;
@@ -72,11 +64,7 @@ protected:
         Profile::LoadLocal();
     }
 
-    ~LevelsTest() override {
-        Engine::KeyValueStore::Close();
-        ResetGame();
-        std::filesystem::remove_all(root);
-    }
+    ~LevelsTest() override { TestSupport::FreshGame::Reset(); }
 
     // A level record: its number, the words that tell fixtures apart and one card.
     static std::string LevelJson(std::int32_t level, const std::string& word) {
@@ -108,8 +96,8 @@ protected:
     }
 
     void WriteAsset(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((root / "assets" / path).parent_path());
-        std::ofstream(root / "assets" / path, std::ios::trunc) << text;
+        std::filesystem::create_directories((testFolder.Path() / "assets" / path).parent_path());
+        std::ofstream(testFolder.Path() / "assets" / path, std::ios::trunc) << text;
     }
 
     // The shipped configuration and texts, for tests that run Cfg::Init or a language change.
@@ -117,7 +105,7 @@ protected:
         const char* shipped = std::getenv("WC_ASSETS");
         const std::filesystem::path from = shipped ? shipped : "assets";
         for (const char* folder : {"Configs", "Lang"}) {
-            std::filesystem::copy(from / folder, root / "assets" / folder,
+            std::filesystem::copy(from / folder, testFolder.Path() / "assets" / folder,
                                   std::filesystem::copy_options::recursive);
         }
     }
@@ -125,30 +113,7 @@ protected:
     static void SetCurrentLevel(std::int32_t level) { Profile::levels->data->currentLevel = level; }
 
     Engine::VirtualClock clock;
-    std::filesystem::path root;
-
-private:
-    static void ResetGame() {
-        VardixGames::Core::DelayedCall::Reset();
-        VardixGames::Core::Stats::Reset();
-        VardixGames::Core::Ticker::Reset();
-        Core::Singletons::ResetAll();
-        QuorvelUI::Calendar::Calendar::Reset();
-        VardixGames::Lang::Lang::Reset();
-        VardixStats::onStats.RemoveAll();
-        LevelController::Reset();
-        AdsController::Reset();
-        UI::Reset();
-        Tav::PanelManager::Reset();
-        Cfg::Reset();
-        Scheme::SchemeContext::Reset();
-        ProfileItems::isLevelPlaying = {};
-        ProfileSettings::reloadLevels = {};
-        Profile::Unload();
-        Engine::Resources::Reset();
-        Engine::SystemInfo::Reset();
-        Engine::Clock::SetSource(nullptr);
-    }
+    TestSupport::TestFolder testFolder;
 };
 
 }  // namespace Game

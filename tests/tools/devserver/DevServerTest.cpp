@@ -22,6 +22,8 @@
 #include "scripts/scheme/StatsConfigData.h"
 #include "scripts/stats/LevelOpenStatEvent.h"
 #include "scripts/stats/VardixStats.h"
+#include "tests/support/FreshGame.h"
+#include "tests/support/TestFolder.h"
 #include "tools/devserver/EventLog.h"
 #include "tools/devserver/RemoteConfigFile.h"
 
@@ -34,35 +36,21 @@ using Game::VardixStats;
 class DevServerTest : public ::testing::Test {
 protected:
     DevServerTest() {
-        const char* dataHome = std::getenv("XDG_DATA_HOME");
-        folder = std::filesystem::path(dataHome ? dataHome : std::filesystem::temp_directory_path()) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        log = std::make_unique<DevTools::EventLog>(folder / "events.jsonl", echo);
+        TestSupport::FreshGame::Reset();
+        log = std::make_unique<DevTools::EventLog>(folder.Path() / "events.jsonl", echo);
         server = std::make_unique<DevTools::DevServer>(*log, "kz");
         port = server->Bind(0);
         thread = std::thread([this] { server->Listen(); });
 
-        Engine::Host::Reset();
-        Engine::Scene::Reset();
-        EXPECT_TRUE(Engine::KeyValueStore::Open(folder / "store.db"));
-        Game::Profile::Unload();
+        folder.OpenStore();
         Scheme::StatsConfigData& stats = Game::Cfg::stats.emplace();
         stats.url = Base();
     }
 
     ~DevServerTest() override {
-        VardixStats::Reset();
-        Engine::Routines::Reset();
-        Engine::HttpClient::Shutdown();
-        Game::Cfg::Reset();
-        Engine::KeyValueStore::Close();
-        Engine::Scene::Reset();
-        Engine::Host::Reset();
+        TestSupport::FreshGame::Reset();
         server->Stop();
         thread.join();
-        std::filesystem::remove_all(folder);
     }
 
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
@@ -93,7 +81,7 @@ protected:
     }
 
     std::vector<nlohmann::json> Lines() const {
-        std::ifstream in(folder / "events.jsonl");
+        std::ifstream in(folder.Path() / "events.jsonl");
         std::vector<nlohmann::json> lines;
         for (std::string line; std::getline(in, line);)
             lines.push_back(nlohmann::json::parse(line));
@@ -106,7 +94,7 @@ protected:
         VardixStats::Send(e);
     }
 
-    std::filesystem::path folder;
+    TestSupport::TestFolder folder;
     std::ostringstream echo;
     std::unique_ptr<DevTools::EventLog> log;
     std::unique_ptr<DevTools::DevServer> server;
@@ -152,9 +140,9 @@ TEST_F(DevServerTest, TheRemoteConfigSwitchesStatisticsOnAboveTheShippedVersion)
     const std::filesystem::path shipped =
         std::filesystem::path(std::getenv("WC_ASSETS")) / "Configs" / "stats.json";
     const nlohmann::json original = nlohmann::json::parse(std::ifstream(shipped));
-    DevTools::RemoteConfigFile::Write(folder / "remote.json", shipped, Base());
+    DevTools::RemoteConfigFile::Write(folder.Path() / "remote.json", shipped, Base());
 
-    const nlohmann::json values = nlohmann::json::parse(std::ifstream(folder / "remote.json"));
+    const nlohmann::json values = nlohmann::json::parse(std::ifstream(folder.Path() / "remote.json"));
     const nlohmann::json& stats = values.at("stats");
     EXPECT_EQ(stats["enabled"], true);
     EXPECT_EQ(stats["url"], Base());

@@ -27,7 +27,6 @@ void ApplicationStep() {
 
 WidgetFrame::WidgetFrame() {
     UseUiInFrameDriver();
-    ResetModules();
     driver_ = std::make_unique<FrameDriver>();
     Engine::Tweens::Install();
     Engine::Routines::Install();
@@ -36,14 +35,6 @@ WidgetFrame::WidgetFrame() {
 
 WidgetFrame::~WidgetFrame() {
     driver_.reset();
-    ResetModules();
-}
-
-void WidgetFrame::ResetModules() {
-    Engine::Tweens::Reset();
-    Engine::Routines::Reset();
-    DelayedCall::Reset();
-    Ticker::Reset();
 }
 
 }  // namespace TestSupport

@@ -18,7 +18,6 @@ public:
     FrameDriver& Driver() { return *driver_; }
 
 private:
-    static void ResetModules();
     std::unique_ptr<FrameDriver> driver_;
 };
 
