@@ -33,9 +33,11 @@
 #include "libs/net/InternetChecker.h"
 #include "libs/net/Server.h"
 #include "libs/tav/PanelManager.h"
+#include "scripts/ads/AdsController.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/core/Flags.h"
+#include "scripts/level/LevelController.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -125,8 +127,9 @@ void ResetScripts() {
     Game::ProfileItems::isLevelPlaying = {};
     Game::ProfileSettings::reloadLevels = {};
     Game::VardixStats::Reset();
-    Game::AppLovin::SetMuted(false);
-    Game::AppLovin::SetDisabled(false);
+    Game::AppLovin::Reset();
+    Game::AdsController::Reset();
+    Game::LevelController::Reset();
 }
 
 }  // namespace
