@@ -50,11 +50,6 @@ namespace {
 using Feature::ExplanatoryDictionary::GlossaryManager;
 using TestSupport::LogCapture;
 
-bool UiHooked() {
-    TestSupport::UseUiInFrameDriver();
-    return true;
-}
-
 class LevelControllerTest : public LevelsTest {
 protected:
     LevelControllerTest() {
@@ -129,8 +124,6 @@ protected:
                                                                 : std::make_pair(0, false);
     }
 
-    bool uiHooked = UiHooked();
-    TestSupport::FrameDriver driver;
     std::vector<std::string> events;
     std::vector<std::string> vardixEvents;
     std::vector<LevelUpEvent> levelUps;

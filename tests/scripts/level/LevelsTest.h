@@ -36,16 +36,16 @@
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
 #include "scripts/ui/UI.h"
+#include "tests/engine/ui/support/UiFrameSetup.h"
 #include "tests/support/FreshGame.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/frame/FrameDriver.h"
 
 namespace Game {
 
 class LevelsTest : public ::testing::Test {
 protected:
     LevelsTest() {
-        TestSupport::FreshGame::Reset();
-        Engine::Clock::SetSource(&clock);
         std::filesystem::create_directories(testFolder.Path() / "assets");
         Engine::Resources::SetAssetsRoot(testFolder.Path() / "assets");
         testFolder.OpenStore();
@@ -112,7 +112,10 @@ protected:
 
     static void SetCurrentLevel(std::int32_t level) { Profile::levels->data->currentLevel = level; }
 
-    Engine::VirtualClock clock;
+    // The frame driver comes first: it starts the fresh game the rest is set up in.
+    bool uiHooked_ = (TestSupport::UseUiInFrameDriver(), true);
+    TestSupport::FrameDriver driver;
+    Engine::VirtualClock& clock = driver.Clock();
     TestSupport::TestFolder testFolder;
 };
 

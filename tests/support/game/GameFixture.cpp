@@ -60,9 +60,8 @@ void GameFixture::ForgetEverything() {
 void GameFixture::Boot() {
     driver_.reset();
     ForgetEverything();
-    Engine::KeyValueStore::Close();
+    driver_.emplace();  // a fresh game, so the store opens after it
     ASSERT_TRUE(Engine::KeyValueStore::Open(storeFile_));
-    driver_.emplace();
     Game::MainScene::Load(false);
 }
 
