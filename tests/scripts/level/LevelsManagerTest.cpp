@@ -335,7 +335,7 @@ class ShippedChapterNamesTest : public LevelsManagerTest {};
 TEST_F(ShippedChapterNamesTest, EveryChapterTheExpansionReachesHasANameInBothLanguages) {
     CopyShippedConfiguration();
     const std::filesystem::path shipped = std::getenv("WC_ASSETS");
-    std::filesystem::copy(shipped / "Levels", root / "assets" / "Levels",
+    std::filesystem::copy(shipped / "Levels", testFolder.Path() / "assets" / "Levels",
                           std::filesystem::copy_options::recursive);
     for (const char* language : {"en", "ru"}) {
         SCOPED_TRACE(language);
@@ -347,7 +347,7 @@ TEST_F(ShippedChapterNamesTest, EveryChapterTheExpansionReachesHasANameInBothLan
         keys.push_back(Manager().GetVirtualExtraChapter().GetLocationNameKey());
         EXPECT_GE(keys.size(), 60u);
         for (const char* table : {"Lang/en.json", "Lang/ru.json"}) {
-            std::ifstream file(root / "assets" / table);
+            std::ifstream file(testFolder.Path() / "assets" / table);
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
             const auto document = VardixGames::Json::JsonDocument::Parse(text);
             std::set<std::string> names;
