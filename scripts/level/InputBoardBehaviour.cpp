@@ -62,7 +62,7 @@ std::int32_t InputBoardBehaviour::ScoreMultiplier() const {
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(inputCards_.size()) - 1);
 }
 
-void InputBoardBehaviour::Awake() {
+void InputBoardBehaviour::Start() {
     if (clearButton) {
         clearTapHandler_ = clearButton->Object().GetOrAddComponent<VardixGames::UI::TapHandler>();
         clearButton->OnClick().AddListener(Engine::Action::Bind(this, &InputBoardBehaviour::Clear));

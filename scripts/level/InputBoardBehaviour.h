@@ -89,7 +89,8 @@ public:
     static void Reset();
 
 protected:
-    void Awake() override;
+    // Wires the buttons and the tip, once the screen's builder has set them.
+    void Start() override;
     void Update() override;
 
 private:

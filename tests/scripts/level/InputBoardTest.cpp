@@ -157,6 +157,7 @@ TEST_F(InputBoardTest, TheClearTipShowsOnlyWhileNothingWasPlacedSinceTheLastClea
     withButtons->field = field;
     field->inputBoard = withButtons;
     object->SetActive(true);
+    Step(0.1);
     auto* tap = clear->GetComponent<VardixGames::UI::TapHandler>();
     ASSERT_NE(tap, nullptr);
     LoadRow(u"DOG");
