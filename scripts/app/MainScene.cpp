@@ -15,6 +15,7 @@
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/level/LevelPanel.h"
 #include "scripts/ui/level/WinPanel.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
 #include "scripts/ui/menu/MessagePanel.h"
@@ -30,6 +31,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     GoodsReceivingPanel::Install();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
+    LevelPanel::Register();
 
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };

@@ -161,7 +161,10 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
 void LevelPanel::Awake() {
     instance = this;
     LevelController::OnScore.Add(Engine::Delegate<void(std::int32_t)>::Bind(this, &LevelPanel::ShowScore));
-    ShowScore(0);
+}
+
+void LevelPanel::Start() {
+    ShowScore(LevelController::CurrentLevelScore());
 }
 
 void LevelPanel::OnDestroy() {

@@ -55,9 +55,11 @@ void CardViews::Dress(CardBehaviour& card, float size) {
     auto* hit = object.AddComponent<Engine::Image>();
     hit->SetColor(Engine::Color::Clear());
 
-    const Engine::Vector2 centre{size / 2, size / 2};
     const float inner = size - 6.0f;
-    auto* flying = Child("Flying", object, {size, size}, centre);
+    // The moving part rests at the card's own origin, its lower-left corner.
+    auto* flying = Child("Flying", object, {size, size});
+    flying->Transform().SetAnchors({0, 0}, {0, 0});
+    flying->Transform().SetPivot({0, 0});
     card.flying = flying;
     auto* shadow = Child("Shadow", *flying, {inner, inner}, {0, -4});
     Rounded(*shadow, Engine::Color::Black().WithAlpha(0.35f), kRadius);

@@ -62,7 +62,10 @@ ReuseCardBehaviour* WithCount(ReuseCardBehaviour* card, float size) {
 ShuffleCardBehaviour* WithStrip(ShuffleCardBehaviour* card, float size) {
     auto& face = *card->face;
     auto* clip = CardViews::Child("Clip", face, {size - 6.0f, size - 6.0f});
-    clip->AddComponent<Engine::Mask>()->SetShape(Engine::Mask::Shape::RoundedRectangle);
+    CardViews::Rounded(*clip, Engine::Color::White(), 16);
+    auto* mask = clip->AddComponent<Engine::Mask>();
+    mask->SetShape(Engine::Mask::Shape::RoundedRectangle);
+    mask->SetShowMaskGraphic(false);
     auto* strip = CardViews::Child("Strip", *clip, {size, size});
     card->letterText->Object().SetParent(strip, false);
     card->letterText->Transform().SetAnchoredPosition({0, 4});

@@ -1,0 +1,107 @@
+// The level screen in a window under a virtual X server: a fixture level is dealt, a word is half
+// spelled on the board, and the frame is written as a PNG for a look.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Tweens.h"
+#include "engine/app/Host.h"
+#include "engine/app/SdlBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UISystem.h"
+#include "scripts/core/Application.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/dictionary/DictionaryData.h"
+#include "scripts/level/CardField.h"
+#include "scripts/scheme/AlphabetData.h"
+#include "scripts/ui/level/LevelPanel.h"
+
+namespace {
+
+using namespace Engine;
+
+Scheme::CardData Card(int x, int y, int z, char16_t letter, const char* special = nullptr) {
+    Scheme::CardData card;
+    card.x = x;
+    card.y = y;
+    card.z = z;
+    card.letter = letter;
+    if (special)
+        card.special = std::string(special);
+    return card;
+}
+
+// Two layers of plain cards with a lock, its key, a reuse card and a shuffler among them.
+Scheme::LevelData FixtureLevel() {
+    Scheme::LevelData level;
+    level.level = 7;
+    level.cards = std::vector<Scheme::CardData>{
+        Card(0, 4, 0, u'D'),        Card(2, 4, 0, u'O'),        Card(4, 4, 0, u'G'),
+        Card(6, 4, 0, u'S'),        Card(8, 4, 0, u'E'),        Card(1, 5, 1, u'C'),
+        Card(3, 5, 1, u'A'),        Card(5, 5, 1, u'T', "k-1"), Card(7, 5, 1, u'R'),
+        Card(0, 8, 0, u'B', "l-1"), Card(2, 8, 0, u'I', "r-2"), Card(4, 8, 0, u'N', "s"),
+        Card(6, 8, 0, u'L'),        Card(8, 8, 0, u'M')};
+    return level;
+}
+
+void SetUpWords() {
+    auto& alphabet = Game::Cfg::alphabet.emplace();
+    alphabet.vowels = "AEIOU";
+    alphabet.letters.emplace();
+    for (char16_t letter : std::u16string(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ*"))
+        alphabet.letters->push_back({letter, letter == u'*' ? 0 : 1 + (letter % 4)});
+    alphabet.Init();
+    Game::Cfg::dictionary.emplace("CAT\nCATS\nDOG\nGOD\n");
+}
+
+void RunSeconds(double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+        Host::RunFrame();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: level_screen_shot OUTPUT.png\n");
+        return 2;
+    }
+    auto backend = SdlBackend::Create({});
+    if (!backend)
+        return 1;
+    Host::SetBackend(backend.get());
+    Host::SetTargetFrameRate(60);
+    UISystem::Install();
+    RenderSystem::Install(*backend);
+    Tweens::Install();
+    SetUpWords();
+    GameObject::Create("Application")->AddComponent<Game::Application>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
+    Game::LevelPanel::Build(canvas);
+    auto& field = *Game::LevelPanel::instance->field;
+    field.LoadLevel(FixtureLevel(), {});
+    RunSeconds(1.5);
+    for (char16_t letter : {u'C', u'A'})
+        for (auto* card : std::vector<Game::CardBehaviour*>(field.Cards()))
+            if (card->CardData().letter == letter)
+                card->UseCard(false);
+    RunSeconds(0.6);
+    backend->RequestScreenshot(argv[1]);
+    Host::RunFrame();
+    const bool written = backend->LastScreenshotResult() == std::optional<bool>(true);
+    if (!written)
+        std::fprintf(stderr, "the screenshot was not written\n");
+    RenderSystem::Uninstall();
+    Scene::Reset();
+    Host::SetBackend(nullptr);
+    backend.reset();
+    return written ? 0 : 1;
+}
