@@ -6,11 +6,12 @@
 
 #include <unistd.h>
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "bench/support/Target.h"
 #include "engine/ui/EventSystem.h"
 #include "libs/tav/PanelBehaviour.h"
 #include "scripts/ui/UI.h"
@@ -26,9 +27,14 @@ double CpuMs() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+// A new player's first screen is level 1, or the menu when there is no level to play.
 bool FirstScreenTakesTaps() {
-    const Tav::PanelBehaviour* menu = Game::UI::MainMenuPanel.behaviour.Get();
-    return menu && menu->isOpened && Engine::EventSystem::IsEnabled();
+    for (const Tav::Panel* panel : {&Game::UI::LevelPanel, &Game::UI::MainMenuPanel}) {
+        const Tav::PanelBehaviour* screen = panel->behaviour.Get();
+        if (screen && screen->isOpened && Engine::EventSystem::IsEnabled())
+            return true;
+    }
+    return false;
 }
 
 void BootToFirstScreen(benchmark::State& state) {
@@ -47,11 +53,13 @@ void BootToFirstScreen(benchmark::State& state) {
             state.SkipWithError("the first screen never took taps");
         worstMs = std::max(worstMs, ms);
     }
-    state.counters["boot_ms"] = worstMs;
-    std::printf("Boot to the first screen that takes taps: target < %.1f ms CPU, measured %.1f ms: %s\n",
-                kTargetMs, worstMs, worstMs < kTargetMs ? "PASS" : "FAIL");
+    state.counters["boot_cpu_ms"] = worstMs;
     std::filesystem::remove(store);
 }
 BENCHMARK(BootToFirstScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    return {BenchSupport::Target::CounterAtMost("BootToFirstScreen/iterations:5", "boot_cpu_ms", kTargetMs)};
+}
