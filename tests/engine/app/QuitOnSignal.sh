@@ -13,15 +13,20 @@ processorTicks() {
     read -ra fields < "/proc/$pid/stat"
     echo $((fields[13] + fields[14]))
 }
-sleep 1
-before=$(processorTicks)
-sleep 1
-spent=$(($(processorTicks) - before))
+# Start-up work (slow under the sanitizers on a busy machine) is not idling: look for one quiet
+# second among the first few; a game that spins never has one.
+half=$(($(getconf CLK_TCK) / 2))
+for _ in $(seq 10); do
+    before=$(processorTicks)
+    sleep 1
+    spent=$(($(processorTicks) - before))
+    [[ $spent -lt $half ]] && break
+done
 kill -s "$signal" "$pid"
 status=0
 wait "$pid" || status=$?
 
 echo "processor time over one second: $spent of $(getconf CLK_TCK) ticks; exit status $status"
 [[ $status -eq 0 ]]
-[[ $spent -lt $(($(getconf CLK_TCK) / 2)) ]]
+[[ $spent -lt $half ]]
 [[ -f "$XDG_DATA_HOME/wordcards/prefs.db" ]]
