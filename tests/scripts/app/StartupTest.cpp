@@ -22,6 +22,7 @@
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/core/Flags.h"
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/notifications/GameNotifications.h"
@@ -177,6 +178,14 @@ TEST_F(StartupTest, ASecondLoadOfTheMainSceneBootsAgain) {
     ASSERT_TRUE(game.StepUntilStarted());
     game.LoadSceneAgain();
     EXPECT_TRUE(game.Driver().StepUntil([] { return UI::LevelPanel.isShow; }, 1000));
+}
+
+TEST_F(StartupTest, TheConfiguredFlagsAreSetByTheStartUp) {
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilStarted());
+    ASSERT_TRUE(Cfg::flags && Cfg::flags->list);
+    EXPECT_EQ(Flags::data().flags, *Cfg::flags->list);
+    EXPECT_TRUE(Flags::hardLevelsUI() && Flags::paidHint());
 }
 
 TEST_F(StartupTest, ADamagedStoreStillStarts) {

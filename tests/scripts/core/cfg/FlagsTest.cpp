@@ -41,13 +41,12 @@ TEST_F(FlagsFixture, PropertiesWriteTheSetThatTheCardRulesRead) {
     EXPECT_FALSE(Flags::lockCardsDisabled());
 }
 
-TEST_F(FlagsFixture, StartUpLoadsTheConfiguredList) {
+TEST_F(FlagsFixture, AFlagsRecordWithoutAListClearsTheSet) {
     Scheme::SchemeContext::SetLanguageSource([] { return std::string("en"); });
     Game::Cfg::Init(false);
     ASSERT_TRUE(Game::Cfg::flags);
     Flags::data().Load(Game::Cfg::flags->list);
-    EXPECT_EQ(Flags::data().flags, *Game::Cfg::flags->list);
-    // A "flags" record without a list clears the set rather than failing.
+    ASSERT_TRUE(Flags::hardLevelsUI() && Flags::paidHint());
     Game::Cfg::flags->list.reset();
     Flags::data().Load(Game::Cfg::flags->list);
     EXPECT_FALSE(Flags::hardLevelsUI() || Flags::paidHint());
