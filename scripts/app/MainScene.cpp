@@ -18,6 +18,7 @@
 #include "scripts/ui/level/LevelPanel.h"
 #include "scripts/ui/level/WinPanel.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
+#include "scripts/ui/menu/MainMenuPanel.h"
 #include "scripts/ui/menu/MessagePanel.h"
 #include "sdk/overlay/WindowOverlays.h"
 
@@ -28,6 +29,8 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     Screens::Register();
     Engine::Resources::RegisterBuilder(UI::MessagePanel.resourcePath,
                                        Engine::Resources::Builder(&MessagePanel::Build));
+    Engine::Resources::RegisterBuilder(UI::MainMenuPanel.resourcePath,
+                                       Engine::Resources::Builder(&MainMenuPanel::Build));
     GoodsReceivingPanel::Install();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));

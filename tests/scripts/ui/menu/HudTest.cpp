@@ -23,6 +23,7 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/menu/HudCounterBehaviour.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
+#include "tests/scripts/ui/menu/RecordingPanel.h"
 
 namespace Game::Testing {
 namespace {
@@ -30,18 +31,6 @@ namespace {
 std::string Delimited(int amount) {
     return VardixGames::Core::StringUtils::ToDelimiterString(amount);
 }
-
-// Stands in for the panels the HUD opens, keeping what each show was given.
-class RecordingPanel : public Tav::PanelBehaviour {
-public:
-    static inline std::vector<Tav::ShowData> shows;
-    static Engine::GameObject* Build(Engine::GameObject* parent) {
-        Engine::GameObject* root = Engine::GameObject::Create("RecordingPanel", parent);
-        root->AddComponent<RecordingPanel>();
-        return root;
-    }
-    void OnShow(const Tav::ShowData& data) override { shows.push_back(data); }
-};
 
 class HudTest : public MenuSceneTest {
 protected:

@@ -1,0 +1,277 @@
+#include "scripts/ui/menu/MainMenuPanel.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/res/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextEffects.h"
+#include "libs/core/DelayedCall.h"
+#include "libs/lang/Lang.h"
+#include "scripts/audio/SoundController.h"
+#include "scripts/core/Application.h"
+#include "scripts/feature/starsgift/StarsGiftManager.h"
+#include "scripts/level/LevelsManager.h"
+#include "scripts/notifications/GameNotifications.h"
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileEvents.h"
+#include "scripts/profile/ProfileSettings.h"
+#include "scripts/profile/TutorialProgress.h"
+#include "scripts/tutorial/TutorialManager.h"
+#include "scripts/ui/UI.h"
+#include "scripts/ui/menu/HudBehaviour.h"
+#include "scripts/ui/menu/MessagePanel.h"
+
+namespace Game {
+
+namespace {
+
+using VardixGames::Lang::LangText;
+using Feature::StarsGift::StarsGiftManager;
+
+constexpr const char* BoldFont = "fonts/DejaVuSans-Bold";
+constexpr const char* RateUsTutorial = "rateus";
+const Engine::Color BackgroundTop = Engine::Color::FromRgb(0x3B3F9E);
+const Engine::Color BackgroundBottom = Engine::Color::FromRgb(0x1B1F5C);
+
+Engine::GameObject* Place(const char* name, Engine::GameObject* parent, Engine::Vector2 size,
+                          Engine::Vector2 position) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+    object->Transform().SetSizeDelta(size);
+    object->Transform().SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::Text* AddText(Engine::GameObject* object, int size, Engine::Color color, Engine::Color outline) {
+    auto* text = object->AddComponent<Engine::Text>();
+    text->SetFont(BoldFont);
+    text->SetFontSize(size);
+    text->SetBestFit(true);
+    text->SetBestFitSizes(size * 2 / 3, size);
+    text->SetColor(color);
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetOutline(Engine::TextOutline{outline, 4});
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+LangText* AddLabel(Engine::GameObject* object, int size, Engine::Color color, Engine::Color outline) {
+    AddText(object, size, color, outline);
+    return object->AddComponent<LangText>();
+}
+
+Engine::GameObject* Pill(const char* name, Engine::GameObject* parent, Engine::Vector2 size,
+                         Engine::Vector2 position, Engine::Color color) {
+    Engine::GameObject* object = Place(name, parent, size, position);
+    auto* ground = object->AddComponent<Engine::Image>();
+    ground->SetSprite(Engine::ShapeSprites::RoundedRectangle(static_cast<int>(size.y / 2)));
+    ground->SetType(Engine::Image::Type::Sliced);
+    ground->SetColor(color);
+    return object;
+}
+
+// The game's name drawn in bold over a soft glow, one per language.
+Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const char* title) {
+    Engine::GameObject* logo = Place(name, parent, {900, 300}, {0, 560});
+    auto* glow = logo->AddComponent<Engine::Image>();
+    glow->SetSprite(Engine::ShapeSprites::RoundedRectangle(150));
+    glow->SetType(Engine::Image::Type::Sliced);
+    glow->SetColor(Engine::Color::FromRgb(0xFFD23F).WithAlpha(0.18f));
+    glow->SetRaycastTarget(false);
+    Engine::GameObject* label = Place("Title", logo, {860, 260}, {0, 0});
+    Engine::Text* text = AddText(label, 120, Engine::Color::FromRgb(0xFFD23F), Engine::Color::FromRgb(0xC77C0E));
+    text->SetShadow(Engine::TextShadow{Engine::Color::Black().WithAlpha(0.35f), {0, -8}});
+    text->SetText(title);
+    return logo;
+}
+
+std::int32_t LastLevel(const Scheme::ChapterData& chapter) {
+    return chapter.levels && !chapter.levels->empty() ? chapter.levels->back().level : 0;
+}
+
+// A chapter's own hue over the menu gradient, so each chapter reads as a place of its own.
+Engine::Color ChapterTint(std::int32_t chapterId) {
+    constexpr float value = 0.7f;
+    float hue = static_cast<float>((static_cast<std::int64_t>(chapterId) * 47 % 360 + 360) % 360) / 60.0f;
+    float saturation = 0.55f;
+    float chroma = value * saturation;
+    float x = chroma * (1 - std::fabs(std::fmod(hue, 2.0f) - 1));
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = chroma, g = x; break;
+        case 1: r = x, g = chroma; break;
+        case 2: g = chroma, b = x; break;
+        case 3: g = x, b = chroma; break;
+        case 4: r = x, b = chroma; break;
+        default: r = chroma, b = x; break;
+    }
+    float m = value - chroma;
+    return {r + m, g + m, b + m, 1};
+}
+
+}  // namespace
+
+Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
+    Engine::GameObject* root = Engine::GameObject::Create("MainMenuPanel", parent);
+    root->SetActive(false);
+    root->Transform().SetAnchors({0, 0}, {1, 1});
+    root->Transform().SetSizeDelta({0, 0});
+    auto* panel = root->AddComponent<MainMenuPanel>();
+
+    Engine::GameObject* background = Engine::GameObject::Create("Background", root);
+    background->Transform().SetAnchors({0, 0}, {1, 1});
+    background->Transform().SetSizeDelta({0, 0});
+    panel->backgroundImage = background->AddComponent<Engine::Image>();
+
+    panel->logoEn = Logo("LogoEn", root, "WORD CARDS");
+    panel->logoRu = Logo("LogoRu", root, "КАРТЫ СЛОВ");
+
+    Engine::GameObject* tooltip = Pill("StarsTooltip", root, {760, 96}, {0, 250},
+                                       Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
+    panel->starsTooltip = AddLabel(Place("Label", tooltip, {720, 80}, {0, 0}), 40,
+                                   Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
+
+    panel->featureButtons = Place("FeatureButtons", root, {1000, 180}, {0, 60});
+
+    Engine::GameObject* chapter = Pill("NextChapterLabel", root, {760, 96}, {0, -280},
+                                       Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
+    panel->nextChapterLabelGo = chapter;
+    panel->nextChapterText = AddLabel(Place("Label", chapter, {720, 80}, {0, 0}), 40,
+                                      Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
+
+    Engine::GameObject* edge = Pill("LevelButtonEdge", root, {620, 190}, {0, -466}, Engine::Color::FromRgb(0xC77C0E));
+    edge->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    Engine::GameObject* play = Pill("LevelButton", root, {620, 190}, {0, -454}, Engine::Color::FromRgb(0xF5A524));
+    panel->levelButton = play->AddComponent<Engine::Button>();
+    panel->levelLabel = AddLabel(Place("Label", play, {560, 150}, {0, 0}), 76, Engine::Color::White(),
+                                 Engine::Color::FromRgb(0xC77C0E));
+
+    panel->hud = HudBehaviour::Build(root, true);
+    root->SetActive(true);
+    return root;
+}
+
+void MainMenuPanel::Awake() {
+    if (auto* button = levelButton.Get())
+        button->OnClick().AddListener(Engine::Action::Bind(this, &MainMenuPanel::PlayLevel));
+    VardixGames::Lang::Lang::onLanguageChanged.Add(Engine::Action::Bind(this, &MainMenuPanel::Refresh));
+}
+
+void MainMenuPanel::OnDestroy() {
+    VardixGames::Lang::Lang::onLanguageChanged.Remove(Engine::Action::Bind(this, &MainMenuPanel::Refresh));
+    VardixGames::Core::DelayedCall::Remove(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu));
+    StopWaiting();
+}
+
+void MainMenuPanel::OnShow(const Tav::ShowData& data) {
+    if (const auto* param = Tav::ShowArg<MainMenuShowParam>(data, 0))
+        menuParam = *param;
+    Refresh();
+    Application::snd().menuMusic.SetMusic();
+    Profile::events->CheckEvents(true);
+    VardixGames::Core::DelayedCall::Once(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu),
+                                         Engine::TimeSpan::FromSeconds(menuParam.animationDelay));
+}
+
+void MainMenuPanel::Refresh() {
+    bool russian = Profile::settings->GetLanguage() == "ru";
+    if (auto* logo = logoRu.Get())
+        logo->SetActive(russian);
+    if (auto* logo = logoEn.Get())
+        logo->SetActive(!russian);
+    if (auto* label = levelLabel.Get())
+        label->Set(std::string(LevelLabelKey)).Add("level", Profile::levels->CurrentLevel()).Render();
+    if (auto* tooltip = starsTooltip.Get()) {
+        const StarsGiftManager& gift = StarsGiftManager::Instance();
+        tooltip->Set(std::string(StarsTooltipKey)).Add("value", gift.CurrentCapacity() - gift.CurrentStars()).Render();
+    }
+    LevelsManager& levels = LevelsManager::Instance();
+    bool endless = levels.IsItEndlessChaptersState();
+    if (auto* holder = nextChapterLabelGo.Get())
+        holder->SetActive(!endless);
+    if (auto* label = nextChapterText.Get(); label && !endless) {
+        const Scheme::ChapterData& chapter = levels.GetCurrentChapter();
+        std::int32_t last = LastLevel(chapter);
+        label->Set(std::string(NextChapterKey)).Add("level", last + 1).Render();
+    }
+    SetBackgroundImage();
+}
+
+void MainMenuPanel::SetBackgroundImage() {
+    LevelsManager& levels = LevelsManager::Instance();
+    const Scheme::ChapterData* chapter = &levels.GetCurrentChapter();
+    const Scheme::ChapterData& previous = levels.GetPreviousChapter();
+    std::int32_t level = Profile::levels->CurrentLevel();
+    std::int32_t previousLast = LastLevel(previous);
+    bool untried = !Profile::levels->data || Profile::levels->data->triesCount == 0;
+    // The new chapter's picture waits until its first level has been played.
+    if (&previous != chapter && level == previousLast + 1 && untried && level != 1) {
+        chapter = &previous;
+        if (auto* label = nextChapterText.Get())
+            label->Set(std::string(NextChapterKey)).Add("level", previousLast + 1).Render();
+    }
+    backgroundPath = chapter->GetBackgroundSpritePath();
+    auto* image = backgroundImage.Get();
+    if (!image)
+        return;
+    std::shared_ptr<Engine::Sprite> sprite =
+        Engine::Resources::Resolve(backgroundPath, Engine::Resources::SpriteExtensions()) ? Engine::Sprites::Load(backgroundPath) : nullptr;
+    image->SetSprite(sprite);
+    image->SetColor(Engine::Color::White());
+    if (sprite) {
+        image->SetGradient(std::nullopt);
+        return;
+    }
+    Engine::Color tint = ChapterTint(chapter->chapterId);
+    image->SetGradient(Engine::CornerGradient::Vertical(Engine::Color::Lerp(BackgroundBottom, tint, 0.3f),
+                                                        Engine::Color::Lerp(BackgroundTop, tint, 0.3f)));
+}
+
+void MainMenuPanel::PlayLevel() {
+    Application::snd().tapBtn.PlayEffect();
+    if (auto level = LevelsManager::Instance().GetLevel(Profile::levels->CurrentLevel()))
+        UI::PrelevelPanel.Show({*level});
+    else
+        MessagePanel::Show(NoLevelsKey);
+}
+
+// The popups other features bring (stars gift, marathon, piggy bank, offers, wheels) join here,
+// in that order, ahead of the rate-us step as they land.
+void MainMenuPanel::OnEnterMenu() {
+    StopWaiting();
+    Application::EnableTouchInput();
+    TutorialManager::OnEnterMenu();
+    if (TutorialManager::HasCurrent())
+        return;
+    std::int32_t level = Profile::levels->CurrentLevel();
+    if (level == RateUsLevel && !Profile::tutorialProgress->IsCompleted(RateUsTutorial)) {
+        UI::RatePanel.Show();
+        WaitForClose(UI::RatePanel);
+        return;
+    }
+    if (level >= NotificationsLevel)
+        GameNotifications::Initialize();
+}
+
+void MainMenuPanel::WaitForClose(Tav::Panel& panel) {
+    StopWaiting();
+    if (!panel.isShow)
+        return;
+    awaitedPanel_ = &panel;
+    panel.onClosed.Once(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu));
+}
+
+void MainMenuPanel::StopWaiting() {
+    if (awaitedPanel_)
+        awaitedPanel_->onClosed.Remove(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu));
+    awaitedPanel_ = nullptr;
+}
+
+}  // namespace Game

@@ -1,0 +1,72 @@
+#pragma once
+// The hub between levels: the logo, the button that plays the current level, the progress towards
+// the next chapter over the chapter's background, the HUD, and on each showing the chain of popups
+// the player meets on entering the menu, one at a time.
+
+#include <string>
+
+#include "engine/scene/Weak.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "libs/lang/LangText.h"
+#include "libs/tav/PanelBehaviour.h"
+#include "scripts/ui/menu/MainMenuShowParam.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Tav {
+class Panel;
+}
+
+namespace Game {
+
+class HudBehaviour;
+
+class MainMenuPanel : public Tav::PanelBehaviour {
+public:
+    static constexpr const char* LevelLabelKey = "#menu_lvl_btn";
+    static constexpr const char* StarsTooltipKey = "#stars_gift_tooltip";
+    static constexpr const char* NextChapterKey = "#menu_chapter_label";
+    static constexpr const char* NoLevelsKey = "#no_levels_msg";
+    static constexpr int RateUsLevel = 17;
+    static constexpr int NotificationsLevel = 6;
+
+    Engine::Weak<Engine::GameObject> logoEn;
+    Engine::Weak<Engine::GameObject> logoRu;
+    Engine::Weak<Engine::Image> backgroundImage;
+    Engine::Weak<Engine::Button> levelButton;
+    Engine::Weak<VardixGames::Lang::LangText> levelLabel;
+    Engine::Weak<VardixGames::Lang::LangText> starsTooltip;
+    Engine::Weak<VardixGames::Lang::LangText> nextChapterText;
+    Engine::Weak<Engine::GameObject> nextChapterLabelGo;
+    Engine::Weak<HudBehaviour> hud;
+    // The row later features put their menu buttons in (stars gift, piggy bank, wheel, offers).
+    Engine::Weak<Engine::GameObject> featureButtons;
+    MainMenuShowParam menuParam;
+    // The chapter picture the background asks for; drawn as the chapter's gradient while missing.
+    std::string backgroundPath;
+
+    // The screen's tree under `parent`, with the HUD offering the language choice.
+    static Engine::GameObject* Build(Engine::GameObject* parent);
+
+    void OnShow(const Tav::ShowData& data) override;
+    void Refresh();
+    void PlayLevel();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void SetBackgroundImage();
+    void OnEnterMenu();
+    // The chain runs again one frame after that panel closes; only one such wait is kept.
+    void WaitForClose(Tav::Panel& panel);
+    void StopWaiting();
+
+    Tav::Panel* awaitedPanel_ = nullptr;
+};
+
+}  // namespace Game
