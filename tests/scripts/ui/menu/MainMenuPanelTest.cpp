@@ -9,6 +9,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "libs/core/Singleton.h"
+#include "scripts/core/Cfg.h"
 #include "libs/tav/PanelBehaviour.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/notifications/GameNotifications.h"
@@ -40,6 +41,7 @@ protected:
     MainMenuPanelTest() {
         Core::Singletons::ResetAll();
         GameNotifications::Reset();
+        Cfg::starsGift.emplace();
         RecordingPanel::shows.clear();
         Engine::Resources::RegisterBuilder(UI::MainMenuPanel.resourcePath,
                                            Engine::Resources::Builder(&MainMenuPanel::Build));
