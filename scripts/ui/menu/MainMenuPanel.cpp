@@ -33,8 +33,8 @@ namespace Game {
 
 namespace {
 
-using VardixGames::Lang::LangText;
 using Feature::StarsGift::StarsGiftManager;
+using VardixGames::Lang::LangText;
 
 constexpr const char* BoldFont = "fonts/DejaVuSans-Bold";
 constexpr const char* RateUsTutorial = "rateus";
@@ -86,7 +86,8 @@ Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const cha
     glow->SetColor(Engine::Color::FromRgb(0xFFD23F).WithAlpha(0.18f));
     glow->SetRaycastTarget(false);
     Engine::GameObject* label = Place("Title", logo, {860, 260}, {0, 0});
-    Engine::Text* text = AddText(label, 120, Engine::Color::FromRgb(0xFFD23F), Engine::Color::FromRgb(0xC77C0E));
+    Engine::Text* text =
+        AddText(label, 120, Engine::Color::FromRgb(0xFFD23F), Engine::Color::FromRgb(0xC77C0E));
     text->SetShadow(Engine::TextShadow{Engine::Color::Black().WithAlpha(0.35f), {0, -8}});
     text->SetText(title);
     return logo;
@@ -105,12 +106,24 @@ Engine::Color ChapterTint(std::int32_t chapterId) {
     float x = chroma * (1 - std::fabs(std::fmod(hue, 2.0f) - 1));
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = chroma, g = x; break;
-        case 1: r = x, g = chroma; break;
-        case 2: g = chroma, b = x; break;
-        case 3: g = x, b = chroma; break;
-        case 4: r = x, b = chroma; break;
-        default: r = chroma, b = x; break;
+        case 0:
+            r = chroma, g = x;
+            break;
+        case 1:
+            r = x, g = chroma;
+            break;
+        case 2:
+            g = chroma, b = x;
+            break;
+        case 3:
+            g = x, b = chroma;
+            break;
+        case 4:
+            r = x, b = chroma;
+            break;
+        default:
+            r = chroma, b = x;
+            break;
     }
     float m = value - chroma;
     return {r + m, g + m, b + m, 1};
@@ -133,8 +146,8 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->logoEn = Logo("LogoEn", root, "WORD CARDS");
     panel->logoRu = Logo("LogoRu", root, "КАРТЫ СЛОВ");
 
-    Engine::GameObject* tooltip = Pill("StarsTooltip", root, {760, 96}, {0, 250},
-                                       Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
+    Engine::GameObject* tooltip =
+        Pill("StarsTooltip", root, {760, 96}, {0, 250}, Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
     panel->starsTooltip = AddLabel(Place("Label", tooltip, {720, 80}, {0, 0}), 40,
                                    Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
 
@@ -146,9 +159,11 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->nextChapterText = AddLabel(Place("Label", chapter, {720, 80}, {0, 0}), 40,
                                       Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
 
-    Engine::GameObject* edge = Pill("LevelButtonEdge", root, {620, 190}, {0, -466}, Engine::Color::FromRgb(0xC77C0E));
+    Engine::GameObject* edge =
+        Pill("LevelButtonEdge", root, {620, 190}, {0, -466}, Engine::Color::FromRgb(0xC77C0E));
     edge->GetComponent<Engine::Image>()->SetRaycastTarget(false);
-    Engine::GameObject* play = Pill("LevelButton", root, {620, 190}, {0, -454}, Engine::Color::FromRgb(0xF5A524));
+    Engine::GameObject* play =
+        Pill("LevelButton", root, {620, 190}, {0, -454}, Engine::Color::FromRgb(0xF5A524));
     panel->levelButton = play->AddComponent<Engine::Button>();
     panel->levelLabel = AddLabel(Place("Label", play, {560, 150}, {0, 0}), 76, Engine::Color::White(),
                                  Engine::Color::FromRgb(0xC77C0E));
@@ -190,7 +205,9 @@ void MainMenuPanel::Refresh() {
         label->Set(std::string(LevelLabelKey)).Add("level", Profile::levels->CurrentLevel()).Render();
     if (auto* tooltip = starsTooltip.Get()) {
         const StarsGiftManager& gift = StarsGiftManager::Instance();
-        tooltip->Set(std::string(StarsTooltipKey)).Add("value", gift.CurrentCapacity() - gift.CurrentStars()).Render();
+        tooltip->Set(std::string(StarsTooltipKey))
+            .Add("value", gift.CurrentCapacity() - gift.CurrentStars())
+            .Render();
     }
     LevelsManager& levels = LevelsManager::Instance();
     bool endless = levels.IsItEndlessChaptersState();
@@ -222,7 +239,9 @@ void MainMenuPanel::SetBackgroundImage() {
     if (!image)
         return;
     std::shared_ptr<Engine::Sprite> sprite =
-        Engine::Resources::Resolve(backgroundPath, Engine::Resources::SpriteExtensions()) ? Engine::Sprites::Load(backgroundPath) : nullptr;
+        Engine::Resources::Resolve(backgroundPath, Engine::Resources::SpriteExtensions())
+            ? Engine::Sprites::Load(backgroundPath)
+            : nullptr;
     image->SetSprite(sprite);
     image->SetColor(Engine::Color::White());
     if (sprite) {
