@@ -58,17 +58,18 @@ ReuseCardBehaviour* WithCount(ReuseCardBehaviour* card, float size) {
     return card;
 }
 
-// The letter moves into a clip the size of the face, so the strip rolls inside the card.
+// The letter moves into a clip one strip step high, so only the letter in the window shows while
+// the strip rolls through it.
 ShuffleCardBehaviour* WithStrip(ShuffleCardBehaviour* card, float size) {
     auto& face = *card->face;
-    auto* clip = CardViews::Child("Clip", face, {size - 6.0f, size - 6.0f});
+    auto* clip = CardViews::Child("Clip", face, {size - 6.0f, ShuffleCardBehaviour::StripStep}, {0, 4});
     CardViews::Rounded(*clip, Engine::Color::White(), 16);
     auto* mask = clip->AddComponent<Engine::Mask>();
     mask->SetShape(Engine::Mask::Shape::RoundedRectangle);
     mask->SetShowMaskGraphic(false);
     auto* strip = CardViews::Child("Strip", *clip, {size, size});
     card->letterText->Object().SetParent(strip, false);
-    card->letterText->Transform().SetAnchoredPosition({0, 4});
+    card->letterText->Transform().SetAnchoredPosition({0, 0});
     return card;
 }
 
