@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/LevelPanel.h"
-#include "tests/engine/ui/support/UiFrameSetup.h"
 #include "tests/scripts/level/LevelsTest.h"
 #include "tests/support/frame/FrameDriver.h"
 
@@ -33,8 +31,6 @@ namespace {
 class LevelScreenTest : public LevelsTest {
 protected:
     LevelScreenTest() {
-        TestSupport::UseUiInFrameDriver();
-        driver = std::make_unique<TestSupport::FrameDriver>();
         Engine::Resources::Reset();
         UI::Reset();
         Screens::Register();
@@ -53,7 +49,7 @@ protected:
         Engine::GameObject::Create("Application")->AddComponent<Application>();
         PanelsRoot::Build();
         LevelController::showWinPanel = [this](const Scheme::LevelData&, bool) { ++winPanels; };
-        driver->StepFrame();
+        driver.StepFrame();
     }
 
     ~LevelScreenTest() override {
@@ -91,17 +87,16 @@ protected:
     // At the card's lower part, which the card above it leaves free.
     void TapCard(char16_t letter) {
         const auto corners = CardOf(letter).Object().Transform().WorldCorners();
-        driver->TapAt({(corners[0].x + corners[2].x) / 2, corners[0].y + (corners[2].y - corners[0].y) / 4});
-        driver->StepSeconds(0.4);
+        driver.TapAt({(corners[0].x + corners[2].x) / 2, corners[0].y + (corners[2].y - corners[0].y) / 4});
+        driver.StepSeconds(0.4);
     }
 
-    std::unique_ptr<TestSupport::FrameDriver> driver;
     int winPanels = 0;
 };
 
 TEST_F(LevelScreenTest, AFixtureLevelPlaysWordByWordToItsEnd) {
     LevelController::PlayLevel(FixtureLevel());
-    driver->StepSeconds(1.0);
+    driver.StepSeconds(1.0);
     ASSERT_NE(LevelPanel::instance, nullptr);
     auto& field = *LevelPanel::instance->field;
     EXPECT_TRUE(field.IsLoadedLevel());
@@ -115,8 +110,8 @@ TEST_F(LevelScreenTest, AFixtureLevelPlaysWordByWordToItsEnd) {
     TapCard(u'A');
     TapCard(u'T');
     EXPECT_EQ(InputBoardBehaviour::CurrentLetters(), "CAT");
-    EXPECT_TRUE(driver->Tap("Apply"));
-    driver->StepSeconds(1.5);
+    EXPECT_TRUE(driver.Tap("Apply"));
+    driver.StepSeconds(1.5);
     EXPECT_EQ(field.LeftCardsCount(), 3);
     EXPECT_EQ(LevelController::CurrentLevelScore(), 2 * (3 + 1 + 1));
     EXPECT_TRUE(CardOf(u'D').Opened());
@@ -124,8 +119,8 @@ TEST_F(LevelScreenTest, AFixtureLevelPlaysWordByWordToItsEnd) {
     TapCard(u'D');
     TapCard(u'O');
     TapCard(u'G');
-    EXPECT_TRUE(driver->Tap("Apply"));
-    driver->StepSeconds(1.5);
+    EXPECT_TRUE(driver.Tap("Apply"));
+    driver.StepSeconds(1.5);
     EXPECT_FALSE(field.AnyCardsLeft());
     EXPECT_EQ(LevelController::CurrentLevelScore(), 10 + 2 * (2 + 1 + 2));
     EXPECT_FALSE(LevelController::IsLevelPlaying());

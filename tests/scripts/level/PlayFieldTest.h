@@ -15,7 +15,6 @@
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelGoalComponent.h"
 #include "scripts/scheme/AlphabetData.h"
-#include "tests/libs/ui/support/WidgetFrame.h"
 #include "tests/scripts/level/LevelsTest.h"
 
 namespace Game::Testing {
@@ -75,7 +74,7 @@ protected:
         Step(2.0);
     }
 
-    void Step(double seconds) { frame.Driver().StepSeconds(seconds); }
+    void Step(double seconds) { driver.StepSeconds(seconds); }
 
     CardBehaviour& At(std::size_t index) { return *field->Cards().at(index); }
     void Tap(CardBehaviour& card) {
@@ -83,7 +82,6 @@ protected:
         card.OnPointerClick(data);
     }
 
-    TestSupport::WidgetFrame frame;
     CardField* field = nullptr;
     InputBoardBehaviour* board = nullptr;
     LevelGoalComponent* goal = nullptr;
