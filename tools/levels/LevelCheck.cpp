@@ -73,31 +73,57 @@ void CheckFirstStar(const Scheme::LevelData& level, const std::vector<std::strin
                            ", below the first star at " + std::to_string(firstStar));
 }
 
+// The planned words take the fixed cards in order (the preset's letters filling in): every fixed
+// card is taken, a reuse card as often as its uses, a key's word before its lock's, and every
+// shuffler in the first word.
 void CheckPlannedWords(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
                        std::vector<std::string>& problems) {
-    std::u16string fixed;
-    for (const auto& card : *level.cards)
-        if (!card.IsItRandomLetter())
-            fixed.push_back(card.letter);
-    std::u16string spelled;
-    for (const auto& word : plannedWords) {
-        if (!IsWord(word))
-            problems.push_back(Name(level) + "the planned word " + word + " is not in the main list");
-        spelled += Engine::Utf8::ToUtf16(word);
+    struct Fixed {
+        const Scheme::CardData* card;
+        Scheme::CardData::Logic logic;
+        std::int32_t usesLeft;
+        std::size_t word = 0;
+    };
+    std::vector<Fixed> fixed;
+    for (const auto& card : *level.cards) {
+        if (card.IsItRandomLetter())
+            continue;
+        const auto logic = Scheme::CardData::ParseLogic(card.special);
+        fixed.push_back({&card, logic, logic.first == Scheme::CardLogicType::Reuse ? logic.second + 1 : 1});
     }
-    // The deck's preset may give letters the field lacks; the field's fixed letters must all be spelled.
-    const std::u16string preset = Engine::Utf8::ToUtf16(level.extraDeckPreset.value_or(""));
-    for (char16_t c : fixed) {
-        const auto at = spelled.find(c);
-        if (at == std::u16string::npos) {
-            problems.push_back(Name(level) + "a fixed letter no planned word takes");
-            return;
+    std::u16string preset = Engine::Utf8::ToUtf16(level.extraDeckPreset.value_or(""));
+    for (std::size_t w = 0; w < plannedWords.size(); ++w) {
+        if (!IsWord(plannedWords[w]))
+            problems.push_back(Name(level) + "the planned word " + plannedWords[w] +
+                               " is not in the main list");
+        for (char16_t c : Engine::Utf8::ToUtf16(plannedWords[w])) {
+            auto it = std::find_if(fixed.begin(), fixed.end(),
+                                   [&](const Fixed& f) { return f.usesLeft > 0 && f.card->letter == c; });
+            if (it != fixed.end()) {
+                if (--it->usesLeft == 0 || it->logic.first != Scheme::CardLogicType::Reuse)
+                    it->word = w;
+                continue;
+            }
+            const auto at = preset.find(c);
+            if (at == std::u16string::npos) {
+                problems.push_back(Name(level) + "a planned letter neither the field nor the deck gives");
+                return;
+            }
+            preset.erase(at, 1);
         }
-        spelled.erase(at, 1);
     }
-    for (char16_t c : spelled) {
-        if (preset.find(c) == std::u16string::npos)
-            problems.push_back(Name(level) + "a planned letter neither the field nor the deck gives");
+    for (const Fixed& f : fixed) {
+        if (f.usesLeft > 0)
+            problems.push_back(Name(level) + "a fixed card the planned words do not use up");
+        if (f.logic.first == Scheme::CardLogicType::Shuffler && f.word != 0)
+            problems.push_back(Name(level) + "a shuffler outside the first word");
+        if (f.logic.first != Scheme::CardLogicType::Lock)
+            continue;
+        const auto key = std::find_if(fixed.begin(), fixed.end(), [&](const Fixed& k) {
+            return k.logic.first == Scheme::CardLogicType::Key && k.logic.second == f.logic.second;
+        });
+        if (key == fixed.end() || key->word >= f.word)
+            problems.push_back(Name(level) + "a lock whose key's word does not come first");
     }
 }
 

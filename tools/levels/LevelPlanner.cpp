@@ -26,8 +26,16 @@ LevelPlanner::Tutorial LevelPlanner::TutorialOf(std::int32_t level) const {
         case 11:
             return {ru ? u"ОПРОС" : u"LIGHT", "", 15};
         default:
-            return {u"", "", CardCount(level)};
+            break;
     }
+    // Key words go before lock words, a shuffler sits in the first word, a reuse letter serves twice.
+    if (HasKeyAndLock(level))
+        return {ru ? u"ДОМКОТ" : u"DOGCAT", "", CardCount(level), {{0, "k-1"}, {3, "l-1"}}};
+    if (HasReuse(level))
+        return {ru ? u"КО" : u"DA", "", CardCount(level), {{0, "r-1"}}};
+    if (HasShuffler(level))
+        return {ru ? u"СОН" : u"SUN", "", CardCount(level), {{0, "s"}}};
+    return {u"", "", CardCount(level)};
 }
 
 std::vector<std::string> LevelPlanner::PlannedWords(std::int32_t level) const {
@@ -42,8 +50,15 @@ std::vector<std::string> LevelPlanner::PlannedWords(std::int32_t level) const {
         case 11:
             return {ru ? "ОПРОС" : "LIGHT"};
         default:
-            return {};
+            break;
     }
+    if (HasKeyAndLock(level))
+        return ru ? std::vector<std::string>{"ДОМ", "КОТ"} : std::vector<std::string>{"DOG", "CAT"};
+    if (HasReuse(level))
+        return {ru ? "КОК" : "DAD"};
+    if (HasShuffler(level))
+        return {ru ? "СОН" : "SUN"};
+    return {};
 }
 
 std::vector<Scheme::CardData> LevelPlanner::Shape(std::int32_t level, std::int32_t count,
@@ -83,6 +98,8 @@ Scheme::LevelData LevelPlanner::Plan(std::int32_t level) const {
         data.extraDeckPreset = tutorial.preset;
     for (std::size_t i = 0; i < tutorial.fixed.size(); ++i)
         data.cards->push_back(Card(static_cast<std::int32_t>(i) * 2, 0, 0, tutorial.fixed[i]));
+    for (const auto& [index, code] : tutorial.specials)
+        (*data.cards)[index].special = code;
     const std::int32_t firstRow = tutorial.fixed.empty() ? 0 : 2;
     for (const auto& card : Shape(level, tutorial.randomCards, firstRow))
         data.cards->push_back(card);

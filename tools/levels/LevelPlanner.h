@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scripts/scheme/LevelData.h"
@@ -31,8 +32,14 @@ private:
         std::u16string fixed;  // the letters on the field's top row, left to right
         std::string preset;    // the extra deck's first letters
         std::int32_t randomCards = 0;
+        // Special-card codes of the fixed cards, by place in `fixed`.
+        std::vector<std::pair<std::size_t, std::string>> specials = {};
     };
     Tutorial TutorialOf(std::int32_t level) const;
+    // From their first levels on, every tenth level shows one kind of special card.
+    static bool HasKeyAndLock(std::int32_t level) { return level >= 15 && level % 10 == 5; }
+    static bool HasReuse(std::int32_t level) { return level >= 17 && level % 10 == 7; }
+    static bool HasShuffler(std::int32_t level) { return level >= 19 && level % 10 == 9; }
     // `count` cards of "*" in the level's shape, starting at grid row `firstRow`.
     static std::vector<Scheme::CardData> Shape(std::int32_t level, std::int32_t count, std::int32_t firstRow);
 

@@ -82,6 +82,17 @@ TEST_P(ShippedLevelsTest, TutorialLevelsCarryTheirLetters) {
     EXPECT_EQ(letters(1), ru ? u"ЕВ" : u"ET");
     EXPECT_EQ(letters(3), ru ? u"СЫ" : u"EG");
     EXPECT_EQ(letters(10), ru ? u"ОПРОС" : u"LIGHT");
+
+    // Each special kind is on the field from its first level on.
+    const auto codes = [&](std::size_t index) {
+        std::string all;
+        for (const auto& card : *levels[index].cards)
+            all += card.special.value_or("") + " ";
+        return all;
+    };
+    EXPECT_EQ(codes(14).find("k-1") != std::string::npos && codes(14).find("l-1") != std::string::npos, true);
+    EXPECT_NE(codes(16).find("r-1"), std::string::npos);
+    EXPECT_NE(codes(18).find("s "), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLevelsTest,
