@@ -9,7 +9,7 @@ namespace Game::Tools {
 using Testing::Card;
 
 std::int32_t LevelPlanner::CardCount(std::int32_t level) {
-    const std::int32_t count = std::clamp(MinCards + (level - 1) / 20, MinCards, MaxCards);
+    const std::int32_t count = std::clamp(MinCards + (level - 1) / 25, MinCards, MaxCards);
     // No whole number of vowels lies within the generator's vowel share for 9 or 12 letters.
     return count == 9 || count == 12 ? count + 1 : count;
 }

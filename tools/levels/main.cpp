@@ -22,7 +22,7 @@ using namespace Game;
 struct Options {
     std::string out = "assets/Levels";
     int chapters = 20;
-    int levelsPerChapter = 50;
+    int levelsPerChapter = 25;
     int seed = 1;
     int checkSeeds = 5;
 };

@@ -345,7 +345,7 @@ TEST_F(ShippedChapterNamesTest, EveryChapterTheExpansionReachesHasANameInBothLan
         for (const ChapterData* chapter : Manager().Chapters())
             keys.push_back(chapter->GetLocationNameKey());
         keys.push_back(Manager().GetVirtualExtraChapter().GetLocationNameKey());
-        EXPECT_GE(keys.size(), 60u);
+        EXPECT_GE(keys.size(), 100u);
         for (const char* table : {"Lang/en.json", "Lang/ru.json"}) {
             std::ifstream file(testFolder.Path() / "assets" / table);
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -51,7 +51,7 @@ TEST_P(ShippedLevelsTest, EveryLevelIsNumberedInOrderAndPlaysOut) {
     const std::vector<Scheme::ChapterData> chapters = LoadChapters();
     ASSERT_GE(chapters.size(), 20u);
     EXPECT_EQ(Tools::LevelCheck::CheckNumbering(chapters), std::vector<std::string>{});
-    EXPECT_GE(chapters.back().levels->back().level, 1000);
+    EXPECT_GE(chapters.back().levels->back().level, 500);
     const Tools::LevelPlanner planner(GetParam().code);
     for (const auto& chapter : chapters) {
         for (const auto& level : *chapter.levels) {
