@@ -12,7 +12,8 @@ namespace Tav {
 namespace {
 
 Engine::OrderedMap<std::string, std::shared_ptr<ImageLoader>>& Loaders() {
-    static Engine::OrderedMap<std::string, std::shared_ptr<ImageLoader>> loaders;
+    // Lives for the process (never destroyed at exit); FreshGame resets it.
+    static auto& loaders = *new Engine::OrderedMap<std::string, std::shared_ptr<ImageLoader>>;
     return loaders;
 }
 

@@ -10,7 +10,8 @@ using VardixGames::Core::Ticker;
 namespace {
 
 std::shared_ptr<Timeline>& DefaultTimeline() {
-    static std::shared_ptr<Timeline> timeline;
+    // Lives for the process (never destroyed at exit); FreshGame resets it.
+    static std::shared_ptr<Timeline>& timeline = *new std::shared_ptr<Timeline>;
     return timeline;
 }
 

@@ -9,17 +9,20 @@ namespace {
 using Tests = std::vector<std::unique_ptr<VardixGames::AB::ABTest>>;
 
 Tests& Embedded() {
-    static Tests tests;
+    // Lives for the process (never destroyed at exit); FreshGame resets it.
+    static Tests& tests = *new Tests;
     return tests;
 }
 
 Tests& Active() {
-    static Tests tests;
+    // Lives for the process (never destroyed at exit); FreshGame resets it.
+    static Tests& tests = *new Tests;
     return tests;
 }
 
 Tests& Completed() {
-    static Tests tests;
+    // Lives for the process (never destroyed at exit); FreshGame resets it.
+    static Tests& tests = *new Tests;
     return tests;
 }
 

@@ -15,8 +15,10 @@ class Startup : public Engine::Component {
 public:
     // The level manager and the level controller install these as they come; without them no
     // level is loaded and StartGame opens the menu.
-    static inline Engine::Action initializeLevels;
-    static inline Engine::Delegate<bool(std::int32_t)> tryPlayLevel;
+    // Both live for the process (never destroyed at exit); FreshGame resets them.
+    static inline Engine::Action& initializeLevels = *new Engine::Action;
+    static inline Engine::Delegate<bool(std::int32_t)>& tryPlayLevel =
+        *new Engine::Delegate<bool(std::int32_t)>;
 
     static void ToggleDebug();
     // The game clock once the profile's events exist, else the UTC now.

@@ -11,8 +11,10 @@ class Admin {
 public:
     Admin() = delete;
 
-    static inline Engine::Action cheatsFactory;
-    static inline VardixGames::Core::Signal<> onHide;
+    // Live for the process (never destroyed at exit); the main scene installs the factory and
+    // FreshGame resets both.
+    static inline Engine::Action& cheatsFactory = *new Engine::Action;
+    static inline VardixGames::Core::Signal<>& onHide = *new VardixGames::Core::Signal<>;
 
     static void Show();
 };

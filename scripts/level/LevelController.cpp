@@ -58,7 +58,8 @@ struct State {
 };
 
 std::optional<State>& Stored() {
-    static std::optional<State> state{std::in_place};
+    // Lives for the process (never destroyed at exit); FreshGame resets it.
+    static std::optional<State>& state = *new std::optional<State>{std::in_place};
     return state;
 }
 

@@ -25,18 +25,19 @@ public:
     LevelController() = delete;
 
     // Installed by the modules above level play that it reaches: the glossary empties its
-    // caches at each start, the level screens show the end of a level.
-    static inline Engine::Action clearGlossaryCache;
-    static inline Engine::Delegate<void(const Scheme::LevelData&, bool)> showWinPanel;
+    // caches at each start, the level screens show the end of a level. These hooks and the signals
+    // below live for the process (never destroyed at exit); FreshGame resets them.
+    static inline Engine::Action& clearGlossaryCache = *new Engine::Action;
+    static inline auto& showWinPanel = *new Engine::Delegate<void(const Scheme::LevelData&, bool)>;
 
     // The word and its score, for every applied word.
-    static inline VardixGames::Core::Signal<const std::string&, std::int32_t> OnWordApply;
+    static inline auto& OnWordApply = *new VardixGames::Core::Signal<const std::string&, std::int32_t>;
     // The new total after every score change.
-    static inline VardixGames::Core::Signal<std::int32_t> OnScore;
+    static inline auto& OnScore = *new VardixGames::Core::Signal<std::int32_t>;
     // Play begins after the deal.
-    static inline VardixGames::Core::Signal<> OnBeginLevel;
+    static inline auto& OnBeginLevel = *new VardixGames::Core::Signal<>;
     // True for a win, false for a loss or an exit.
-    static inline VardixGames::Core::Signal<bool> OnFinishLevel;
+    static inline auto& OnFinishLevel = *new VardixGames::Core::Signal<bool>;
 
     // Starts the level when the player has a life and the level exists.
     static bool TryPlayLevel(std::int32_t levelNumber);

@@ -19,8 +19,9 @@ std::optional<std::string> GameServer::BaseUrl() {
 }
 
 void GameServer::Init() {
-    // Requests keep a pointer to their server, so every server made lives for the whole run.
-    static std::vector<std::unique_ptr<Server>> servers;
+    // Requests keep a pointer to their server, so every server made lives for the whole run (never
+    // destroyed at exit); FreshGame only unsets the default.
+    static auto& servers = *new std::vector<std::unique_ptr<Server>>;
     std::optional<std::string> url = BaseUrl();
     if (!url) {
         Server::SetDefault(nullptr);

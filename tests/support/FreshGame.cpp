@@ -32,12 +32,19 @@
 #include "libs/lang/Lang.h"
 #include "libs/net/InternetChecker.h"
 #include "libs/net/Server.h"
+#include "libs/tav/ImageCache.h"
 #include "libs/tav/PanelManager.h"
+#include "libs/tav/Timeline.h"
+#include "scripts/ab/AB.h"
 #include "scripts/ads/AdsController.h"
 #include "scripts/ads/AppLovin.h"
+#include "scripts/app/Startup.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/core/Flags.h"
+#include "scripts/debug/Admin.h"
+#include "scripts/debug/Logs.h"
 #include "scripts/level/LevelController.h"
+#include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -116,6 +123,8 @@ void ResetLibs() {
     VardixGames::Net::Server::SetDefault(nullptr);
     QuorvelUI::Calendar::Calendar::Reset();
     Tav::PanelManager::Reset();
+    Tav::ImageCache::Reset();
+    Tav::Timeline::ResetDefault();
 }
 
 void ResetScripts() {
@@ -130,6 +139,14 @@ void ResetScripts() {
     Game::AppLovin::Reset();
     Game::AdsController::Reset();
     Game::LevelController::Reset();
+    Game::AB::Reset();
+    Game::GameNotifications::Reset();
+    Game::Logs::Init(false, 0);
+    // Hooks the main scene installs go back to their defaults.
+    Game::Admin::cheatsFactory = {};
+    Game::Admin::onHide.RemoveAll();
+    Game::Startup::initializeLevels = {};
+    Game::Startup::tryPlayLevel = {};
 }
 
 }  // namespace

@@ -36,7 +36,7 @@
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/firebase/SimulatedFirebase.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestStoreFile.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/game/GameFixture.h"
 #include "tests/support/http/HttpTestServer.h"
 
@@ -45,8 +45,7 @@ namespace {
 
 class StartupTest : public ::testing::Test {
 protected:
-    StartupTest() : storeFile(TestSupport::TestStoreFile()), game(storeFile) {}
-    ~StartupTest() override { std::filesystem::remove(storeFile); }
+    StartupTest() : storeFile(folder.StoreFile()), game(storeFile) {}
 
     PreloaderPanel* Preloader() const {
         return dynamic_cast<PreloaderPanel*>(UI::PreloaderPanel.behaviour.Get());
@@ -62,6 +61,7 @@ protected:
         return -1;
     }
 
+    TestSupport::TestFolder folder;
     std::filesystem::path storeFile;
     TestSupport::GameFixture game;
     int frames = 0;

@@ -23,7 +23,6 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/menu/MessagePanel.h"
 #include "tests/engine/ui/support/UiFrameSetup.h"
-#include "tests/support/TestStoreFile.h"
 
 namespace Game::Testing {
 
@@ -48,7 +47,7 @@ std::shared_ptr<Engine::AudioClip> RecordedClip(const char* name) {
 }  // namespace
 
 MenuSceneTest::MenuSceneTest()
-    : uiHooked_((TestSupport::UseUiInFrameDriver(), true)), storeFile(TestSupport::TestStoreFile()) {
+    : uiHooked_((TestSupport::UseUiInFrameDriver(), true)), storeFile(folder.StoreFile()) {
     ResetGame();
     EXPECT_TRUE(Engine::KeyValueStore::Open(storeFile));
     Scheme::ProfileData& profile = Cfg::profile.emplace();
@@ -84,7 +83,6 @@ MenuSceneTest::MenuSceneTest()
 MenuSceneTest::~MenuSceneTest() {
     ResetGame();
     Engine::KeyValueStore::Close();
-    std::filesystem::remove(storeFile);
     Engine::AudioDevice::Reset();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "scripts/core/Application.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/frame/FrameDriver.h"
 
 namespace Game::Testing {
@@ -26,6 +27,7 @@ protected:
     void Pass(double seconds) { driver.StepSeconds(seconds); }
 
     bool uiHooked_;
+    TestSupport::TestFolder folder;
     std::filesystem::path storeFile;
     TestSupport::FrameDriver driver;
     Application* app = nullptr;
