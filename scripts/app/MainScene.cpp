@@ -18,8 +18,10 @@
 #include "scripts/ui/level/LevelPanel.h"
 #include "scripts/ui/level/WinPanel.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
+#include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MainMenuPanel.h"
 #include "scripts/ui/menu/MessagePanel.h"
+#include "scripts/ui/menu/SettingsPanel.h"
 #include "sdk/overlay/WindowOverlays.h"
 
 namespace Game {
@@ -31,6 +33,10 @@ Engine::GameObject* MainScene::Load(bool windowed) {
                                        Engine::Resources::Builder(&MessagePanel::Build));
     Engine::Resources::RegisterBuilder(UI::MainMenuPanel.resourcePath,
                                        Engine::Resources::Builder(&MainMenuPanel::Build));
+    Engine::Resources::RegisterBuilder(UI::SettingsPanel.resourcePath,
+                                       Engine::Resources::Builder(&SettingsPanel::Build));
+    Engine::Resources::RegisterBuilder(UI::LanguagePanel.resourcePath,
+                                       Engine::Resources::Builder(&LanguagePanel::Build));
     GoodsReceivingPanel::Install();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));

@@ -27,67 +27,32 @@
 #include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/menu/HudBehaviour.h"
+#include "scripts/ui/menu/MenuWidgets.h"
 #include "scripts/ui/menu/MessagePanel.h"
 
 namespace Game {
 
 namespace {
 
-using Feature::StarsGift::StarsGiftManager;
 using VardixGames::Lang::LangText;
+using W = MenuWidgets;
+using Feature::StarsGift::StarsGiftManager;
 
-constexpr const char* BoldFont = "fonts/DejaVuSans-Bold";
 constexpr const char* RateUsTutorial = "rateus";
 const Engine::Color BackgroundTop = Engine::Color::FromRgb(0x3B3F9E);
 const Engine::Color BackgroundBottom = Engine::Color::FromRgb(0x1B1F5C);
 
-Engine::GameObject* Place(const char* name, Engine::GameObject* parent, Engine::Vector2 size,
-                          Engine::Vector2 position) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-    object->Transform().SetSizeDelta(size);
-    object->Transform().SetAnchoredPosition(position);
-    return object;
-}
-
-Engine::Text* AddText(Engine::GameObject* object, int size, Engine::Color color, Engine::Color outline) {
-    auto* text = object->AddComponent<Engine::Text>();
-    text->SetFont(BoldFont);
-    text->SetFontSize(size);
-    text->SetBestFit(true);
-    text->SetBestFitSizes(size * 2 / 3, size);
-    text->SetColor(color);
-    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text->SetOutline(Engine::TextOutline{outline, 4});
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-LangText* AddLabel(Engine::GameObject* object, int size, Engine::Color color, Engine::Color outline) {
-    AddText(object, size, color, outline);
-    return object->AddComponent<LangText>();
-}
-
-Engine::GameObject* Pill(const char* name, Engine::GameObject* parent, Engine::Vector2 size,
-                         Engine::Vector2 position, Engine::Color color) {
-    Engine::GameObject* object = Place(name, parent, size, position);
-    auto* ground = object->AddComponent<Engine::Image>();
-    ground->SetSprite(Engine::ShapeSprites::RoundedRectangle(static_cast<int>(size.y / 2)));
-    ground->SetType(Engine::Image::Type::Sliced);
-    ground->SetColor(color);
-    return object;
-}
-
 // The game's name drawn in bold over a soft glow, one per language.
 Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const char* title) {
-    Engine::GameObject* logo = Place(name, parent, {900, 300}, {0, 560});
+    Engine::GameObject* logo = W::Place(name, parent, {900, 300}, {0, 560});
     auto* glow = logo->AddComponent<Engine::Image>();
     glow->SetSprite(Engine::ShapeSprites::RoundedRectangle(150));
     glow->SetType(Engine::Image::Type::Sliced);
     glow->SetColor(Engine::Color::FromRgb(0xFFD23F).WithAlpha(0.18f));
     glow->SetRaycastTarget(false);
-    Engine::GameObject* label = Place("Title", logo, {860, 260}, {0, 0});
+    Engine::GameObject* label = W::Place("Title", logo, {860, 260}, {0, 0});
     Engine::Text* text =
-        AddText(label, 120, Engine::Color::FromRgb(0xFFD23F), Engine::Color::FromRgb(0xC77C0E));
+        W::AddText(label, 120, Engine::Color::FromRgb(0xFFD23F), Engine::Color::FromRgb(0xC77C0E));
     text->SetShadow(Engine::TextShadow{Engine::Color::Black().WithAlpha(0.35f), {0, -8}});
     text->SetText(title);
     return logo;
@@ -147,26 +112,23 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->logoRu = Logo("LogoRu", root, "КАРТЫ СЛОВ");
 
     Engine::GameObject* tooltip =
-        Pill("StarsTooltip", root, {760, 96}, {0, 250}, Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
-    panel->starsTooltip = AddLabel(Place("Label", tooltip, {720, 80}, {0, 0}), 40,
-                                   Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
-
-    panel->featureButtons = Place("FeatureButtons", root, {1000, 180}, {0, 60});
-
-    Engine::GameObject* chapter = Pill("NextChapterLabel", root, {760, 96}, {0, -280},
-                                       Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
-    panel->nextChapterLabelGo = chapter;
-    panel->nextChapterText = AddLabel(Place("Label", chapter, {720, 80}, {0, 0}), 40,
+        W::Pill("StarsTooltip", root, {760, 96}, {0, 250}, Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
+    panel->starsTooltip = W::AddLabel(W::Place("Label", tooltip, {720, 80}, {0, 0}), 40,
                                       Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
 
-    Engine::GameObject* edge =
-        Pill("LevelButtonEdge", root, {620, 190}, {0, -466}, Engine::Color::FromRgb(0xC77C0E));
-    edge->GetComponent<Engine::Image>()->SetRaycastTarget(false);
-    Engine::GameObject* play =
-        Pill("LevelButton", root, {620, 190}, {0, -454}, Engine::Color::FromRgb(0xF5A524));
-    panel->levelButton = play->AddComponent<Engine::Button>();
-    panel->levelLabel = AddLabel(Place("Label", play, {560, 150}, {0, 0}), 76, Engine::Color::White(),
-                                 Engine::Color::FromRgb(0xC77C0E));
+    panel->featureButtons = W::Place("FeatureButtons", root, {1000, 180}, {0, 60});
+
+    Engine::GameObject* chapter = W::Pill("NextChapterLabel", root, {760, 96}, {0, -280},
+                                          Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
+    panel->nextChapterLabelGo = chapter;
+    panel->nextChapterText = W::AddLabel(W::Place("Label", chapter, {720, 80}, {0, 0}), 40,
+                                         Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
+
+    Engine::Button* play = W::PillButton("LevelButton", root, {620, 190}, {0, -454},
+                                         Engine::Color::FromRgb(0xF5A524), Engine::Color::FromRgb(0xC77C0E));
+    panel->levelButton = play;
+    panel->levelLabel = W::AddLabel(W::Place("Label", &play->Object(), {560, 150}, {0, 0}), 76,
+                                    Engine::Color::White(), Engine::Color::FromRgb(0xC77C0E));
 
     panel->hud = HudBehaviour::Build(root, true);
     root->SetActive(true);

@@ -1,0 +1,79 @@
+#include "scripts/ui/menu/MenuWidgets.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextEffects.h"
+#include "libs/lang/LangText.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* BoldFont = "fonts/DejaVuSans-Bold";
+constexpr float EdgeDepth = 12;
+
+}  // namespace
+
+Engine::GameObject* MenuWidgets::Place(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                       Engine::Vector2 position) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+    object->Transform().SetSizeDelta(size);
+    object->Transform().SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::Text* MenuWidgets::AddText(Engine::GameObject* object, int size, Engine::Color color, Engine::Color outline) {
+    auto* text = object->AddComponent<Engine::Text>();
+    text->SetFont(BoldFont);
+    text->SetFontSize(size);
+    text->SetBestFit(true);
+    text->SetBestFitSizes(size * 2 / 3, size);
+    text->SetColor(color);
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetOutline(Engine::TextOutline{outline, 4});
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+VardixGames::Lang::LangText* MenuWidgets::AddLabel(Engine::GameObject* object, int size, Engine::Color color,
+                                                   Engine::Color outline) {
+    AddText(object, size, color, outline);
+    return object->AddComponent<VardixGames::Lang::LangText>();
+}
+
+Engine::GameObject* MenuWidgets::Pill(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                      Engine::Vector2 position, Engine::Color color) {
+    Engine::GameObject* object = Place(name, parent, size, position);
+    auto* ground = object->AddComponent<Engine::Image>();
+    ground->SetSprite(Engine::ShapeSprites::RoundedRectangle(static_cast<int>(size.y / 2)));
+    ground->SetType(Engine::Image::Type::Sliced);
+    ground->SetColor(color);
+    return object;
+}
+
+Engine::Button* MenuWidgets::PillButton(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                        Engine::Vector2 position, Engine::Color color, Engine::Color edge) {
+    Engine::GameObject* lower = Pill(name + "Edge", parent, size, {position.x, position.y - EdgeDepth}, edge);
+    lower->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    return Pill(name, parent, size, position, color)->AddComponent<Engine::Button>();
+}
+
+Engine::GameObject* MenuWidgets::Popup(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size) {
+    Engine::GameObject* root = Engine::GameObject::Create(name, parent);
+    root->Transform().SetAnchors({0, 0}, {1, 1});
+    root->Transform().SetSizeDelta({0, 0});
+    // The dimmed backdrop catches taps, so nothing below the card can be worked.
+    root->AddComponent<Engine::Image>()->SetColor(Engine::Color::Black().WithAlpha(0.55f));
+    Engine::GameObject* card = Place("Window", root, size, {0, 0});
+    auto* body = card->AddComponent<Engine::Image>();
+    body->SetSprite(Engine::ShapeSprites::RoundedRectangle(48));
+    body->SetType(Engine::Image::Type::Sliced);
+    body->SetColor(Engine::Color::FromRgb(0xFFF8EC));
+    return card;
+}
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+// The pieces the menu screens are built from, in the game's look: placed children, bold outlined
+// labels, pill grounds and the popup card on its dimmed backdrop.
+
+#include <string>
+
+#include "engine/scene/Vector2.h"
+#include "engine/ui/Color.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+class Button;
+}  // namespace Engine
+
+namespace VardixGames::Lang {
+class LangText;
+}
+
+namespace Game {
+
+class MenuWidgets {
+public:
+    MenuWidgets() = delete;
+
+    static Engine::GameObject* Place(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                     Engine::Vector2 position);
+    // Bold, centred, best-fit down to two thirds of `size`, with a darker outline.
+    static Engine::Text* AddText(Engine::GameObject* object, int size, Engine::Color color, Engine::Color outline);
+    static VardixGames::Lang::LangText* AddLabel(Engine::GameObject* object, int size, Engine::Color color,
+                                                 Engine::Color outline);
+    // A rounded ground whose ends are half circles.
+    static Engine::GameObject* Pill(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                    Engine::Vector2 position, Engine::Color color);
+    // A pill button with a darker lower edge and a white label.
+    static Engine::Button* PillButton(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                      Engine::Vector2 position, Engine::Color color, Engine::Color edge);
+    // A full-screen dimmed root holding a centred card with an accent header strip; returns the
+    // card, the root being its parent.
+    static Engine::GameObject* Popup(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size);
+};
+
+}  // namespace Game
