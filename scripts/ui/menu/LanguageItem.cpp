@@ -19,8 +19,8 @@ LanguageItem* LanguageItem::Build(Engine::GameObject* parent) {
                                           Engine::Color::FromRgb(0x2F5AA3));
     auto* item = row->AddComponent<LanguageItem>();
     item->button = press;
-    item->text = W::AddText(W::Place("Name", &press->Object(), {440, 96}, {-40, 0}), 52, Engine::Color::White(),
-                            Engine::Color::FromRgb(0x2F5AA3));
+    item->text = W::AddText(W::Place("Name", &press->Object(), {440, 96}, {-40, 0}), 52,
+                            Engine::Color::White(), Engine::Color::FromRgb(0x2F5AA3));
     Engine::GameObject* mark = W::Place("ActiveToggle", &press->Object(), {84, 84}, {250, 0});
     auto* tick = mark->AddComponent<Engine::Image>();
     tick->SetSprite(Engine::Sprites::Emoji("\u2705"));

@@ -30,8 +30,9 @@ Engine::GameObject* LanguagePanel::Build(Engine::GameObject* parent) {
                 Engine::Color::FromRgb(0xC77C0E))
         ->SetStartKey("#language_header");
     panel->list = W::Place("List", card, {700, 400}, {0, 60});
-    Engine::Button* accept = W::PillButton("AcceptButton", card, {420, 130}, {0, -270},
-                                           Engine::Color::FromRgb(0x3BA55C), Engine::Color::FromRgb(0x23793E));
+    Engine::Button* accept =
+        W::PillButton("AcceptButton", card, {420, 130}, {0, -270}, Engine::Color::FromRgb(0x3BA55C),
+                      Engine::Color::FromRgb(0x23793E));
     W::AddLabel(W::Place("Label", &accept->Object(), {380, 110}, {0, 0}), 56, Engine::Color::White(),
                 Engine::Color::FromRgb(0x23793E))
         ->SetStartKey("#default_ok_btn");

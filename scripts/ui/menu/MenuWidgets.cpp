@@ -18,15 +18,16 @@ constexpr float EdgeDepth = 12;
 
 }  // namespace
 
-Engine::GameObject* MenuWidgets::Place(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
-                                       Engine::Vector2 position) {
+Engine::GameObject* MenuWidgets::Place(const std::string& name, Engine::GameObject* parent,
+                                       Engine::Vector2 size, Engine::Vector2 position) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     object->Transform().SetSizeDelta(size);
     object->Transform().SetAnchoredPosition(position);
     return object;
 }
 
-Engine::Text* MenuWidgets::AddText(Engine::GameObject* object, int size, Engine::Color color, Engine::Color outline) {
+Engine::Text* MenuWidgets::AddText(Engine::GameObject* object, int size, Engine::Color color,
+                                   Engine::Color outline) {
     auto* text = object->AddComponent<Engine::Text>();
     text->SetFont(BoldFont);
     text->SetFontSize(size);
@@ -45,8 +46,8 @@ VardixGames::Lang::LangText* MenuWidgets::AddLabel(Engine::GameObject* object, i
     return object->AddComponent<VardixGames::Lang::LangText>();
 }
 
-Engine::GameObject* MenuWidgets::Pill(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
-                                      Engine::Vector2 position, Engine::Color color) {
+Engine::GameObject* MenuWidgets::Pill(const std::string& name, Engine::GameObject* parent,
+                                      Engine::Vector2 size, Engine::Vector2 position, Engine::Color color) {
     Engine::GameObject* object = Place(name, parent, size, position);
     auto* ground = object->AddComponent<Engine::Image>();
     ground->SetSprite(Engine::ShapeSprites::RoundedRectangle(static_cast<int>(size.y / 2)));
@@ -55,14 +56,20 @@ Engine::GameObject* MenuWidgets::Pill(const std::string& name, Engine::GameObjec
     return object;
 }
 
-Engine::Button* MenuWidgets::PillButton(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
-                                        Engine::Vector2 position, Engine::Color color, Engine::Color edge) {
-    Engine::GameObject* lower = Pill(name + "Edge", parent, size, {position.x, position.y - EdgeDepth}, edge);
+Engine::Button* MenuWidgets::PillButton(const std::string& name, Engine::GameObject* parent,
+                                        Engine::Vector2 size, Engine::Vector2 position, Engine::Color color,
+                                        Engine::Color edge) {
+    // The edge and the face are children, so showing or hiding the button takes both along.
+    Engine::GameObject* holder = Place(name, parent, size, position);
+    holder->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
+    Engine::GameObject* lower = Pill("Edge", holder, size, {0, -EdgeDepth}, edge);
     lower->GetComponent<Engine::Image>()->SetRaycastTarget(false);
-    return Pill(name, parent, size, position, color)->AddComponent<Engine::Button>();
+    Pill("Face", holder, size, {0, 0}, color)->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    return holder->AddComponent<Engine::Button>();
 }
 
-Engine::GameObject* MenuWidgets::Popup(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size) {
+Engine::GameObject* MenuWidgets::Popup(const std::string& name, Engine::GameObject* parent,
+                                       Engine::Vector2 size) {
     Engine::GameObject* root = Engine::GameObject::Create(name, parent);
     root->Transform().SetAnchors({0, 0}, {1, 1});
     root->Transform().SetSizeDelta({0, 0});

@@ -23,21 +23,25 @@ class MenuWidgets {
 public:
     MenuWidgets() = delete;
 
-    static Engine::GameObject* Place(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
-                                     Engine::Vector2 position);
+    static Engine::GameObject* Place(const std::string& name, Engine::GameObject* parent,
+                                     Engine::Vector2 size, Engine::Vector2 position);
     // Bold, centred, best-fit down to two thirds of `size`, with a darker outline.
-    static Engine::Text* AddText(Engine::GameObject* object, int size, Engine::Color color, Engine::Color outline);
+    static Engine::Text* AddText(Engine::GameObject* object, int size, Engine::Color color,
+                                 Engine::Color outline);
     static VardixGames::Lang::LangText* AddLabel(Engine::GameObject* object, int size, Engine::Color color,
                                                  Engine::Color outline);
     // A rounded ground whose ends are half circles.
     static Engine::GameObject* Pill(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
                                     Engine::Vector2 position, Engine::Color color);
-    // A pill button with a darker lower edge and a white label.
-    static Engine::Button* PillButton(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
-                                      Engine::Vector2 position, Engine::Color color, Engine::Color edge);
+    // A pill button ("Face") with a darker lower edge ("Edge"); labels go under the returned
+    // button's object.
+    static Engine::Button* PillButton(const std::string& name, Engine::GameObject* parent,
+                                      Engine::Vector2 size, Engine::Vector2 position, Engine::Color color,
+                                      Engine::Color edge);
     // A full-screen dimmed root holding a centred card with an accent header strip; returns the
     // card, the root being its parent.
-    static Engine::GameObject* Popup(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size);
+    static Engine::GameObject* Popup(const std::string& name, Engine::GameObject* parent,
+                                     Engine::Vector2 size);
 };
 
 }  // namespace Game

@@ -45,7 +45,8 @@ Engine::Button* Switch(const char* name, Engine::GameObject* card, float x, cons
 
 Engine::Button* WideButton(const char* name, Engine::GameObject* card, float y, const char* labelKey) {
     Engine::Button* button = W::PillButton(name, card, {640, 120}, {0, y}, Secondary, SecondaryEdge);
-    W::AddLabel(W::Place("Label", &button->Object(), {600, 100}, {0, 0}), 46, Engine::Color::White(), SecondaryEdge)
+    W::AddLabel(W::Place("Label", &button->Object(), {600, 100}, {0, 0}), 46, Engine::Color::White(),
+                SecondaryEdge)
         ->SetStartKey(labelKey);
     return button;
 }
@@ -54,7 +55,8 @@ void ShowSwitch(Engine::Button* button, bool on, const std::shared_ptr<Engine::S
                 const std::shared_ptr<Engine::Sprite>& offSprite) {
     if (!button)
         return;
-    button->Object().GetComponent<Engine::Image>()->SetColor(on ? Secondary : Off);
+    if (Engine::GameObject* face = button->Object().Find("Face"))
+        face->GetComponent<Engine::Image>()->SetColor(on ? Secondary : Off);
     if (Engine::GameObject* icon = button->Object().Find("Icon"))
         icon->GetComponent<Engine::Image>()->SetSprite(on ? onSprite : offSprite);
 }
@@ -75,13 +77,14 @@ Engine::GameObject* SettingsPanel::Build(Engine::GameObject* parent) {
     auto* panel = root->AddComponent<SettingsPanel>();
     panel->languages = {{"en", "English"}, {"ru", "Русский"}};
 
-    Engine::GameObject* header = W::Pill("Header", card, {900, 140}, {0, 530}, Engine::Color::FromRgb(0xF5A524));
+    Engine::GameObject* header =
+        W::Pill("Header", card, {900, 140}, {0, 530}, Engine::Color::FromRgb(0xF5A524));
     panel->headerButton = header->AddComponent<Engine::Button>();
     W::AddLabel(W::Place("Title", header, {640, 110}, {0, 0}), 64, Engine::Color::White(),
                 Engine::Color::FromRgb(0xC77C0E))
         ->SetStartKey("#settings_header");
-    Engine::Button* close = W::PillButton("CloseButton", card, {110, 110}, {390, 530}, Engine::Color::FromRgb(0xD9534F),
-                                          Engine::Color::FromRgb(0xA33A36));
+    Engine::Button* close = W::PillButton("CloseButton", card, {110, 110}, {390, 530},
+                                          Engine::Color::FromRgb(0xD9534F), Engine::Color::FromRgb(0xA33A36));
     W::AddText(W::Place("Label", &close->Object(), {90, 90}, {0, 0}), 60, Engine::Color::White(),
                Engine::Color::FromRgb(0xA33A36))
         ->SetText("\u2715");

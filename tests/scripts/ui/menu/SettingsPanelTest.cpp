@@ -77,7 +77,9 @@ TEST_F(SettingsPanelTest, SwitchingSoundOffIsSilentAndOnIsHeard) {
 TEST_F(SettingsPanelTest, EachSwitchShowsItsSetting) {
     ShowSettings();
     auto icon = [this](const char* button) {
-        return driver.Find(InSettings(std::string(button) + "/Icon"))->GetComponent<Engine::Image>()->GetSprite();
+        return driver.Find(InSettings(std::string(button) + "/Icon"))
+            ->GetComponent<Engine::Image>()
+            ->GetSprite();
     };
     auto* panel = static_cast<SettingsPanel*>(UI::SettingsPanel.behaviour.Get());
     EXPECT_EQ(icon("MusicButton"), panel->onMusicSprite);
