@@ -9,6 +9,7 @@ class Logs {
 public:
     Logs() = delete;
 
+    // FreshGame sets both back to these.
     static inline bool isActive = false;
     static inline std::size_t maxCount = 0;
 

@@ -55,7 +55,8 @@ public:
     Engine::Weak<ExtraGoalBehaviour> extraGoal;
 
     // (correctWord, needDrawExtraCard) on every refresh.
-    static inline VardixGames::Core::Signal<bool, bool> OnInputUpdate;
+    // Lives for the process (never destroyed at exit); FreshGame resets it with the letters.
+    static inline auto& OnInputUpdate = *new VardixGames::Core::Signal<bool, bool>;
     // The board's letters in the order of placement (UTF-8).
     static std::string CurrentLetters();
 
@@ -103,7 +104,7 @@ private:
     static void Run(const std::vector<Engine::Action>& actions);
 
     std::vector<CardBehaviour*> inputCards_;
-    static inline std::u16string currentLetters_;
+    static inline std::u16string& currentLetters_ = *new std::u16string;
     std::int32_t lettersScore_ = 0;
     float timerNotApplyWord_ = 0.0f;
     std::string customApplyButtonTextKey_;

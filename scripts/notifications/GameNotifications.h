@@ -9,7 +9,8 @@ public:
     GameNotifications() = delete;
 
     static inline bool isInitialized = false;
-    // How often the pause and resume reports reached the notifications (tests).
+    // How often the pause and resume reports reached the notifications (tests); FreshGame resets
+    // them.
     static inline int pauses = 0;
     static inline int resumes = 0;
 

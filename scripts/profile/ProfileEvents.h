@@ -18,7 +18,8 @@ public:
     std::string GetModuleName() const override { return "events"; }
 
     // Runs after the calendar's check; the marathon installs its own check here.
-    static inline Engine::Action checkMarathon;
+    // Lives for the process (never destroyed at exit); FreshGame resets it.
+    static inline Engine::Action& checkMarathon = *new Engine::Action;
 
     // UTC now plus the stored shift; needs the loaded record.
     Engine::DateTime GetTime() const;

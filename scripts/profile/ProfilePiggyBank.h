@@ -17,7 +17,9 @@ public:
     std::string GetModuleName() const override { return "piggy_bank"; }
 
     // Presents the coins of a piggy bank just bought; the screen that presents goods installs it.
-    static inline Engine::Delegate<void(std::int32_t)> showBoughtCoins;
+    // Lives for the process (never destroyed at exit); FreshGame resets it.
+    static inline Engine::Delegate<void(std::int32_t)>& showBoughtCoins =
+        *new Engine::Delegate<void(std::int32_t)>;
 
     // Fired with the coins of every piggy bank bought.
     VardixGames::Core::Signal<std::int32_t> OnBought;

@@ -43,10 +43,13 @@
 #include "scripts/core/Flags.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/debug/Logs.h"
+#include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileEvents.h"
 #include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfilePiggyBank.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
@@ -135,10 +138,13 @@ void ResetScripts() {
     Game::Profile::Unload();
     Game::ProfileItems::isLevelPlaying = {};
     Game::ProfileSettings::reloadLevels = {};
+    Game::ProfileEvents::checkMarathon = {};
+    Game::ProfilePiggyBank::showBoughtCoins = {};
     Game::VardixStats::Reset();
     Game::AppLovin::Reset();
     Game::AdsController::Reset();
     Game::LevelController::Reset();
+    Game::InputBoardBehaviour::Reset();
     Game::AB::Reset();
     Game::GameNotifications::Reset();
     Game::Logs::Init(false, 0);
