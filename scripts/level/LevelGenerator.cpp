@@ -49,6 +49,12 @@ std::int32_t ScoreOf(std::u16string_view word) {
 
 }  // namespace
 
+void LevelGenerator::Reset() {
+    GeneratorData = {};
+    OnLevelGenerated.RemoveAll();
+    lastRepeatSafeWords_.clear();
+}
+
 LevelGenerator::Probabilities LevelGenerator::GetProbabilities(const LengthCounts& weights) {
     float total = 0.0f;
     for (const auto& entry : weights)

@@ -36,8 +36,11 @@ public:
 
     LevelGenerator() = delete;
 
-    static inline LevelGeneratorData GeneratorData;
-    static inline VardixGames::Core::Signal<> OnLevelGenerated;
+    // Live for the process; tests/support FreshGame brings them back through Reset.
+    static inline auto& GeneratorData = *new LevelGeneratorData;
+    static inline auto& OnLevelGenerated = *new VardixGames::Core::Signal<>;
+
+    static void Reset();
 
     template <typename T>
     static LevelGeneratorResult GenerateLevel(CardFieldOf<T>& field, LevelGeneratorData& generatorData) {
@@ -211,7 +214,7 @@ private:
     static void SortWords(std::vector<std::u16string>& words);
     static std::vector<std::string> ToUtf8(const std::vector<std::u16string>& words);
 
-    static inline std::vector<std::u16string> lastRepeatSafeWords_;
+    static inline auto& lastRepeatSafeWords_ = *new std::vector<std::u16string>;
 };
 
 }  // namespace Game

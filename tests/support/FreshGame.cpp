@@ -45,6 +45,7 @@
 #include "scripts/debug/Logs.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
+#include "scripts/level/LevelGenerator.h"
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileEvents.h"
@@ -144,6 +145,7 @@ void ResetScripts() {
     Game::AppLovin::Reset();
     Game::AdsController::Reset();
     Game::LevelController::Reset();
+    Game::LevelGenerator::Reset();
     Game::InputBoardBehaviour::Reset();
     Game::AB::Reset();
     Game::GameNotifications::Reset();
