@@ -21,21 +21,13 @@
 #include "scripts/level/CardField.h"
 #include "scripts/scheme/AlphabetData.h"
 #include "scripts/ui/level/LevelPanel.h"
+#include "tests/support/LevelCard.h"
 
 namespace {
 
 using namespace Engine;
 
-Scheme::CardData Card(int x, int y, int z, char16_t letter, const char* special = nullptr) {
-    Scheme::CardData card;
-    card.x = x;
-    card.y = y;
-    card.z = z;
-    card.letter = letter;
-    if (special)
-        card.special = std::string(special);
-    return card;
-}
+using Game::Testing::Card;
 
 // Two layers of plain cards with a lock, its key, a reuse card and a shuffler among them.
 Scheme::LevelData FixtureLevel() {

@@ -22,6 +22,7 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/LevelPanel.h"
 #include "tests/scripts/level/LevelsTest.h"
+#include "tests/support/LevelCard.h"
 #include "tests/support/frame/FrameDriver.h"
 
 namespace Game::Testing {
@@ -56,15 +57,6 @@ protected:
         InputBoardBehaviour::Reset();
         UI::Reset();
         Engine::Resources::Reset();
-    }
-
-    static Scheme::CardData Card(int x, int y, int z, char16_t letter) {
-        Scheme::CardData data;
-        data.x = x;
-        data.y = y;
-        data.z = z;
-        data.letter = letter;
-        return data;
     }
 
     // D O G on the bottom layer, each half covered by C A T above.

@@ -7,6 +7,7 @@
 #include "scripts/level/CardBehaviourOf.h"
 #include "scripts/level/CardFieldOf.h"
 #include "scripts/scheme/CardData.h"
+#include "tests/support/LevelCard.h"
 
 namespace Game::Testing {
 
@@ -31,15 +32,6 @@ public:
         return card;
     }
 };
-
-inline Scheme::CardData Card(int x, int y, int z, char16_t letter = u'A') {
-    Scheme::CardData data;
-    data.x = x;
-    data.y = y;
-    data.z = z;
-    data.letter = letter;
-    return data;
-}
 
 // A pyramid of `layers` layers on rows of `rows`: layer z holds width - z cards per row, each
 // layer shifted half a card, so every upper card covers two below.

@@ -16,6 +16,7 @@
 #include "scripts/level/LevelGoalComponent.h"
 #include "scripts/scheme/AlphabetData.h"
 #include "tests/scripts/level/LevelsTest.h"
+#include "tests/support/LevelCard.h"
 
 namespace Game::Testing {
 
@@ -52,17 +53,6 @@ protected:
         Cfg::alphabet.reset();
         Cfg::dictionary.reset();
         InputBoardBehaviour::Reset();
-    }
-
-    static Scheme::CardData Card(int x, int y, int z, char16_t letter, const char* special = nullptr) {
-        Scheme::CardData data;
-        data.x = x;
-        data.y = y;
-        data.z = z;
-        data.letter = letter;
-        if (special)
-            data.special = std::string(special);
-        return data;
     }
 
     // Loads the cards as a level and waits for the deal.
