@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "SmokeWindow.h"
 #include "engine/anim/Tweens.h"
 #include "engine/app/Host.h"
 #include "engine/app/SdlBackend.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CornerGradient.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UISystem.h"
 #include "libs/calendar/CalendarData.h"
 #include "libs/lang/Lang.h"
 #include "scripts/core/Application.h"
@@ -92,12 +92,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: hud_smoke HUD.png FLIGHT.png\n");
         return 2;
     }
-    auto backend = SdlBackend::Create(SdlBackend::Options{});
+    auto backend = SmokeWindow::Open(SdlBackend::Options{});
     if (!backend)
         return 1;
-    Host::SetBackend(backend.get());
-    UISystem::Install();
-    RenderSystem::Install(*backend);
     Tweens::Install();
     AudioDevice::UseBackend(std::make_unique<NullAudioBackend>());
     LoadPlayer(std::filesystem::temp_directory_path() / "hud_smoke.db");

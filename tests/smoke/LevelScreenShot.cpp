@@ -2,16 +2,15 @@
 // spelled on the board, and the frame is written as a PNG for a look.
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "SmokeWindow.h"
 #include "engine/anim/Tweens.h"
 #include "engine/app/Host.h"
 #include "engine/app/SdlBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UISystem.h"
@@ -88,12 +87,7 @@ int main(int argc, char** argv) {
     RunSeconds(0.6);
     backend->RequestScreenshot(argv[1]);
     Host::RunFrame();
-    const bool written = backend->LastScreenshotResult() == std::optional<bool>(true);
-    if (!written)
-        std::fprintf(stderr, "the screenshot was not written\n");
-    RenderSystem::Uninstall();
-    Scene::Reset();
-    Host::SetBackend(nullptr);
-    backend.reset();
+    const bool written = SmokeWindow::ScreenshotWritten(*backend);
+    SmokeWindow::Close(backend);
     return written ? 0 : 1;
 }

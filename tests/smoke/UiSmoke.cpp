@@ -11,11 +11,10 @@
 #include <cstdlib>
 #include <set>
 
+#include "SmokeWindow.h"
 #include "engine/app/Host.h"
 #include "engine/app/SdlBackend.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,7 +23,6 @@
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -56,13 +54,7 @@ Image* Rounded(const char* name, GameObject* parent, Rect at, Color color, int r
 Text* Label(const char* name, GameObject* parent, const char* text, int size, Color color) {
     GameObject* object = GameObject::Create(name, parent);
     object->Transform().SetAnchors({0, 0}, {1, 1});
-    Text* label = object->AddComponent<Text>();
-    label->SetFont("fonts/DejaVuSans-Bold");
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    return label;
+    return SmokeWindow::Label(object, text, size, color);
 }
 
 // A pressable button: a darker lower edge under the face, a white caption with a shadow.
@@ -223,26 +215,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ui_smoke OUTPUT.png [WIDTHxHEIGHT]\n");
         return 2;
     }
-    auto backend = SdlBackend::Create(options);
+    auto backend = SmokeWindow::Open(options);
     if (!backend)
         return 1;
-    Host::SetBackend(backend.get());
-    UISystem::Install();
-    RenderSystem::Install(*backend);
     TestScreen scene = BuildScreen();
     for (int frame = 0; frame < 5; ++frame) {
         if (frame == 4)
             backend->RequestScreenshot(argv[1]);
         Host::RunFrame();
     }
-    bool written = backend->LastScreenshotResult() == std::optional<bool>(true);
+    bool written = SmokeWindow::ScreenshotWritten(*backend);
     float scale = backend->ScreenSize().x / 540.0f;
     int result = written ? CheckScreenshot(argv[1], scene, scale) : 1;
-    if (!written)
-        std::fprintf(stderr, "the screenshot was not written\n");
-    RenderSystem::Uninstall();
-    Scene::Reset();
-    Host::SetBackend(nullptr);
-    backend.reset();
+    SmokeWindow::Close(backend);
     return result;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "SmokeWindow.h"
 #include "engine/anim/Tweens.h"
 #include "engine/app/Host.h"
 #include "engine/app/SdlBackend.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UISystem.h"
 #include "libs/ui/effects/GradientGraphic.h"
 #include "libs/ui/effects/SoftShadow.h"
 #include "scripts/ui/components/TooltipView.h"
@@ -30,6 +30,7 @@
 namespace {
 
 using namespace Engine;
+using SmokeWindow::Label;
 
 const Color kInk = Color::FromRgb(0x3A2E2A);
 
@@ -38,16 +39,6 @@ GameObject* Place(const char* name, GameObject* parent, Vector2 centre, Vector2 
     object->Transform().SetSizeDelta(size);
     object->Transform().SetAnchoredPosition(centre);
     return object;
-}
-
-Text* Label(GameObject* object, const char* text, int size, Color color) {
-    Text* label = object->AddComponent<Text>();
-    label->SetFont("fonts/DejaVuSans-Bold");
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    return label;
 }
 
 Image* Rounded(GameObject* object, Color color, int radius) {
@@ -126,12 +117,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: widgets_smoke OUTPUT.png\n");
         return 2;
     }
-    auto backend = SdlBackend::Create(SdlBackend::Options{});
+    auto backend = SmokeWindow::Open(SdlBackend::Options{});
     if (!backend)
         return 1;
-    Host::SetBackend(backend.get());
-    UISystem::Install();
-    RenderSystem::Install(*backend);
     Tweens::Install();
     TestScreen screen = BuildScreen();
     auto model = std::make_shared<Game::UI::MVP::ElementTickModel>();
@@ -152,9 +140,7 @@ int main(int argc, char** argv) {
         if (SDL_GetTicks() - start > 5000)
             break;
     }
-    bool written = backend->LastScreenshotResult() == std::optional<bool>(true);
-    if (!written)
-        std::fprintf(stderr, "the screenshot was not written\n");
+    bool written = SmokeWindow::ScreenshotWritten(*backend);
     RenderSystem::Uninstall();
     Tweens::Reset();
     Scene::Reset();

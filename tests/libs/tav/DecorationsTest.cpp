@@ -9,7 +9,7 @@
 #include "libs/tav/LoadingWheel.h"
 #include "libs/tav/PerlinNoise.h"
 #include "libs/tav/ShakeContainer.h"
-#include "tests/libs/ui/support/WidgetFrame.h"
+#include "tests/libs/ui/support/WidgetFrameTest.h"
 
 namespace Tav {
 namespace {
@@ -23,18 +23,7 @@ std::vector<std::shared_ptr<Engine::Sprite>> Sprites(int count) {
     return sprites;
 }
 
-class TavDecorationsTest : public ::testing::Test {
-protected:
-    void StepTo(double seconds) {
-        while (elapsed < seconds) {
-            frame.Driver().StepFrame();
-            elapsed += frame.Driver().FrameTime();
-        }
-    }
-
-    TestSupport::WidgetFrame frame;
-    double elapsed = 0;
-};
+class TavDecorationsTest : public TestSupport::WidgetFrameTest {};
 
 TEST_F(TavDecorationsTest, AnImageAnimatorPlaysOnceAndStopsOnTheLastSprite) {
     GameObject* object = GameObject::Create("Sparkle");

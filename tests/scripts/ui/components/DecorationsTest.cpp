@@ -6,26 +6,14 @@
 #include "scripts/ui/components/SimpleAnimator.h"
 #include "scripts/ui/components/TweenRotateLoopZ.h"
 #include "scripts/ui/components/TweenScaleLoop.h"
-#include "tests/libs/ui/support/WidgetFrame.h"
+#include "tests/libs/ui/support/WidgetFrameTest.h"
 
 namespace Game {
 namespace {
 
 using Engine::GameObject;
 
-class DecorationsTest : public ::testing::Test {
-protected:
-    // Frames until `seconds` have passed since the test began.
-    void StepTo(double seconds) {
-        while (elapsed < seconds) {
-            frame.Driver().StepFrame();
-            elapsed += frame.Driver().FrameTime();
-        }
-    }
-
-    TestSupport::WidgetFrame frame;
-    double elapsed = 0;
-};
+class DecorationsTest : public TestSupport::WidgetFrameTest {};
 
 TEST_F(DecorationsTest, TheAnimatorFadesInAfterItsDelay) {
     GameObject* object = GameObject::Create("Glow");

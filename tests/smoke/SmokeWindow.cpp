@@ -1,0 +1,49 @@
+#include "SmokeWindow.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "engine/app/Host.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISystem.h"
+
+namespace SmokeWindow {
+
+using namespace Engine;
+
+std::unique_ptr<SdlBackend> Open(const SdlBackend::Options& options) {
+    auto backend = SdlBackend::Create(options);
+    if (!backend)
+        return nullptr;
+    Host::SetBackend(backend.get());
+    UISystem::Install();
+    RenderSystem::Install(*backend);
+    return backend;
+}
+
+void Close(std::unique_ptr<SdlBackend>& backend) {
+    RenderSystem::Uninstall();
+    Scene::Reset();
+    Host::SetBackend(nullptr);
+    backend.reset();
+}
+
+bool ScreenshotWritten(const SdlBackend& backend) {
+    const bool written = backend.LastScreenshotResult() == std::optional<bool>(true);
+    if (!written)
+        std::fprintf(stderr, "the screenshot was not written\n");
+    return written;
+}
+
+Text* Label(GameObject* object, const char* text, int size, Color color) {
+    Text* label = object->AddComponent<Text>();
+    label->SetFont("fonts/DejaVuSans-Bold");
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    return label;
+}
+
+}  // namespace SmokeWindow

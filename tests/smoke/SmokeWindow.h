@@ -1,0 +1,27 @@
+// What the windowed smoke programs share: opening and closing the window with the systems that
+// draw into it, the screenshot check and a centred label.
+
+#pragma once
+
+#include <memory>
+
+#include "engine/app/SdlBackend.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Text.h"
+
+namespace SmokeWindow {
+
+// The window behind Host with the UI and render systems installed; null if none could be opened.
+std::unique_ptr<Engine::SdlBackend> Open(const Engine::SdlBackend::Options& options);
+
+// Uninstalls the render system, clears the scene and lets the window go.
+void Close(std::unique_ptr<Engine::SdlBackend>& backend);
+
+// Whether the last screenshot asked for was written; says so on stderr when not.
+bool ScreenshotWritten(const Engine::SdlBackend& backend);
+
+// A bold text centred in `object`.
+Engine::Text* Label(Engine::GameObject* object, const char* text, int size, Engine::Color color);
+
+}  // namespace SmokeWindow
