@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/dictionary/DictionaryData.h"
@@ -69,7 +70,7 @@ LevelGenerator::Probabilities LevelGenerator::GetProbabilities(const LengthCount
 std::int32_t LevelGenerator::GetWordLength(const Probabilities& probabilities, std::int32_t maxLength) {
     if (probabilities.empty())
         return maxLength + 1;  // nothing can be drawn: the draw fails
-    const float r = VardixGames::Core::RNG::FloatRandom();
+    const float r = Engine::Random::Value();
     std::int32_t result = probabilities.begin()->first;
     for (const auto& entry : probabilities)
         result = std::min(result, entry.first);
@@ -126,8 +127,8 @@ LevelGenerator::LengthCounts LevelGenerator::GetWordLengths(bool& paramChangedFl
 }
 
 std::optional<std::u16string_view> LevelGenerator::GetSuitableWord(Words& allWords, const Words& usedWords) {
-    const auto index = static_cast<std::size_t>(
-        VardixGames::Core::RNG::IntRange(0, static_cast<std::int32_t>(allWords.size()) - 1));
+    const auto index =
+        static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(allWords.size())));
     const std::u16string_view word = allWords[index];
     allWords.erase(allWords.begin() + static_cast<std::ptrdiff_t>(index));
     const auto& letters = Alphabet().GetDictionaryLetters();

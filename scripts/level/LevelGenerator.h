@@ -13,7 +13,7 @@
 
 #include "engine/base/Delegate.h"
 #include "engine/base/Log.h"
-#include "libs/core/RNG.h"
+#include "engine/base/Random.h"
 #include "libs/core/Signal.h"
 #include "scripts/level/CardFieldOf.h"
 #include "scripts/level/LevelGeneratorData.h"
@@ -148,7 +148,7 @@ public:
         std::size_t next = 0;
         while (!open.empty() && next < word.size()) {
             T* card = open[static_cast<std::size_t>(
-                VardixGames::Core::RNG::IntRange(0, static_cast<std::int32_t>(open.size()) - 1))];
+                Engine::Random::Range(0, static_cast<std::int32_t>(open.size())))];
             take(card);
             std::erase(open, card);
             Scheme::CardData record;

@@ -5,8 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
-#include "libs/core/RNG.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/dictionary/WordCase.h"
 #include "scripts/scheme/AlphabetData.h"
@@ -17,11 +17,6 @@
 namespace Game {
 
 namespace {
-
-// [min, max): min when max <= min.
-std::int32_t RandomBelow(std::int32_t min, std::int32_t max) {
-    return max <= min ? min : VardixGames::Core::RNG::IntRange(min, max - 1);
-}
 
 std::u16string Usable(const Scheme::LetterProbabilityData& group, std::u16string_view excludedLetters) {
     std::u16string letters = WordCase::Upper(Engine::Utf8::ToUtf16(group.letters.value_or("")));
@@ -50,7 +45,7 @@ std::optional<Scheme::LetterData> LevelRandomLetters::GetLetterByWeightingFromGr
     std::int32_t total = 0;
     for (const auto& group : probabilities)
         total += group.weighting;
-    const std::int32_t r = RandomBelow(0, total);
+    const std::int32_t r = Engine::Random::Range(0, total);
     const Scheme::LetterProbabilityData* chosen = &probabilities.back();
     std::int32_t sum = 0;
     for (const auto& group : probabilities) {
@@ -63,8 +58,8 @@ std::optional<Scheme::LetterData> LevelRandomLetters::GetLetterByWeightingFromGr
     const std::u16string letters = Usable(*chosen, excludedLetters);
     if (letters.empty())
         return std::nullopt;
-    return Letter(
-        letters[static_cast<std::size_t>(RandomBelow(0, static_cast<std::int32_t>(letters.size())))]);
+    return Letter(letters[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<std::int32_t>(letters.size())))]);
 }
 
 std::optional<Scheme::LetterData> LevelRandomLetters::GetLetterByWeightingFromAnyLetters(
@@ -79,7 +74,7 @@ std::optional<Scheme::LetterData> LevelRandomLetters::GetLetterByWeightingFromAn
     }
     if (pairs.empty())
         return std::nullopt;
-    const std::int32_t r = RandomBelow(0, total);
+    const std::int32_t r = Engine::Random::Range(0, total);
     std::int32_t sum = 0;
     for (const auto& [letter, weight] : pairs) {
         sum += weight;
@@ -99,7 +94,7 @@ std::u16string LevelRandomLetters::GetLevelRandomLetters(const Scheme::LevelData
     const std::int32_t randomCount = levelData.GetRandomLettersCount();
     const std::int32_t lo = Engine::Numbers::RoundToInt(data.vowelRateMin * static_cast<float>(n));
     const std::int32_t hi = Engine::Numbers::RoundToInt(data.vowelRateMax * static_cast<float>(n));
-    std::int32_t need = RandomBelow(lo, hi + 1) - levelData.GetVowelsCount(*Cfg::alphabet);
+    std::int32_t need = Engine::Random::Range(lo, hi + 1) - levelData.GetVowelsCount(*Cfg::alphabet);
     std::u16string result;
     while (static_cast<std::int32_t>(result.size()) < randomCount) {
         const auto letter = GetLetterByWeighting(
@@ -108,7 +103,8 @@ std::u16string LevelRandomLetters::GetLevelRandomLetters(const Scheme::LevelData
             Engine::Log::Error("[LevelRandomLetters] No letter to draw");
             break;
         }
-        const auto at = static_cast<std::size_t>(RandomBelow(0, static_cast<std::int32_t>(result.size())));
+        const auto at =
+            static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(result.size())));
         result.insert(result.begin() + static_cast<std::ptrdiff_t>(at), letter->letter);
         if (need > 0)
             --need;

@@ -7,6 +7,7 @@
 #include "engine/app/SystemInfo.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/base/Random.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/os/Clipboard.h"
@@ -77,6 +78,7 @@ void ResetEngine() {
     Engine::RenderSystem::Uninstall();
     Engine::Host::Reset();
     Engine::Clock::Reset();
+    Engine::Random::Reset();
     Engine::Input::Reset();
     Engine::SystemInfo::Reset();
     Engine::UISystem::Reset();

@@ -4,10 +4,10 @@
 #include <set>
 #include <tuple>
 
+#include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "libs/core/RNG.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/dictionary/DictionaryData.h"
 #include "scripts/dictionary/WordCase.h"
@@ -181,7 +181,7 @@ std::vector<std::string> LevelCheck::Check(const Scheme::LevelData& level,
     }
     CheckPlannedWords(level, plannedWords, problems);
     for (std::int32_t seed = firstSeed; seed < firstSeed + seeds && problems.empty(); ++seed) {
-        VardixGames::Core::RNG::GetGenerator().SetSeed(seed);
+        Engine::Random::InitState(static_cast<std::uint32_t>(seed));
         CheckFill(level, plannedWords, language, problems);
     }
     return problems;

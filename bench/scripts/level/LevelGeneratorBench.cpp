@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "libs/core/RNG.h"
 #include "scripts/level/LevelGenerator.h"
 #include "tests/scripts/level/GeneratorLanguage.h"
 #include "tests/scripts/level/ModelField.h"
@@ -42,7 +42,7 @@ void FillLevels(const char* folder, const char* language, int width, int layers)
     int outbound = 0;
     int unfilled = 0;
     for (int seed = 0; seed < kSeeds; ++seed) {
-        VardixGames::Core::RNG::GetGenerator().SetSeed(seed);
+        Engine::Random::InitState(static_cast<std::uint32_t>(seed));
         LevelGeneratorData data;
         data.letters = cardCount;
         data.language = language;

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
-#include "libs/core/RNG.h"
 #include "tests/libs/ui/support/WidgetFrame.h"
 #include "tests/scripts/level/GeneratorLanguage.h"
 #include "tests/scripts/level/ModelField.h"
@@ -18,7 +18,7 @@ class GeneratorFixture : public ::testing::Test {
 protected:
     GeneratorFixture() {
         LoadLanguage("En");
-        VardixGames::Core::RNG::GetGenerator().SetSeed(11);
+        Engine::Random::InitState(static_cast<std::uint32_t>(11));
         auto* object = Engine::GameObject::Create("Field");
         field = object->AddComponent<ModelField>();
         // Cards are a cell wide on a half-cell grid: a card covers the ones a step either side below.

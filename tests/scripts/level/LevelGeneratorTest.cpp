@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "scripts/level/LevelGenerator.h"
 #include "tests/scripts/level/GeneratorFixture.h"
 
 namespace Game::Testing {
 namespace {
-
-using VardixGames::Core::RNG;
 
 class LevelGeneratorTest : public GeneratorFixture {
 protected:
@@ -26,7 +25,7 @@ protected:
 TEST_F(LevelGeneratorTest, TenLettersSplitIntoLengthsThreeToSeven) {
     Parameters(10);
     for (int seed = 0; seed < 300; ++seed) {
-        RNG::GetGenerator().SetSeed(seed);
+        Engine::Random::InitState(static_cast<std::uint32_t>(seed));
         bool changed = true;
         const auto counts = LevelGenerator::GetWordLengths(changed);
         int sum = 0;
@@ -48,7 +47,7 @@ TEST_F(LevelGeneratorTest, DrawnLengthsStayUnderWhatIsLeftButTheShortest) {
     EXPECT_EQ(probabilities.front().first, 3);
     EXPECT_FLOAT_EQ(probabilities[2].second, 3.0f / 9.0f);
     for (int seed = 0; seed < 200; ++seed) {
-        RNG::GetGenerator().SetSeed(seed);
+        Engine::Random::InitState(static_cast<std::uint32_t>(seed));
         EXPECT_EQ(LevelGenerator::GetWordLength(probabilities, 2), 3);
         EXPECT_LE(LevelGenerator::GetWordLength(probabilities, 4), 4);
     }
@@ -118,7 +117,7 @@ TEST_F(LevelGeneratorTest, WordsSortByScoreThenLongerFirst) {
 TEST_F(LevelGeneratorTest, GeneratedLevelsPlayInOrderAndClearTheField) {
     for (int seed = 0; seed < 20; ++seed) {
         SCOPED_TRACE(seed);
-        RNG::GetGenerator().SetSeed(seed);
+        Engine::Random::InitState(static_cast<std::uint32_t>(seed));
         Load(Pyramid(6, 3, 2), 7);
         auto data = Parameters(field->LevelData().GetRandomLettersCount());
         const auto result = LevelGenerator::GenerateLevel(*field, data);

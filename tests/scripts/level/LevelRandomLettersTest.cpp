@@ -2,13 +2,12 @@
 
 #include <set>
 
+#include "engine/base/Random.h"
 #include "scripts/level/LevelRandomLetters.h"
 #include "tests/scripts/level/GeneratorFixture.h"
 
 namespace Game::Testing {
 namespace {
-
-using VardixGames::Core::RNG;
 
 Scheme::LetterProbabilityData Group(std::int32_t weighting, const char* letters) {
     Scheme::LetterProbabilityData group;
@@ -23,7 +22,7 @@ TEST_F(LevelRandomLettersTest, WeightedDrawsByGroupAndByLetter) {
     const LevelRandomLetters::Groups weighted{Group(0, "A"), Group(5, "B")};
     std::set<char16_t> byGroup, byLetter;
     for (int seed = 0; seed < 200; ++seed) {
-        RNG::GetGenerator().SetSeed(seed);
+        Engine::Random::InitState(static_cast<std::uint32_t>(seed));
         byGroup.insert(LevelRandomLetters::GetLetterByWeightingFromGroup(weighted, u"")->letter);
         byLetter.insert(LevelRandomLetters::GetLetterByWeightingFromAnyLetters(weighted, u"")->letter);
         EXPECT_EQ(LevelRandomLetters::GetLetterByWeightingFromGroup({Group(3, "ab")}, u"A")->letter, u'B');
@@ -47,7 +46,7 @@ TEST_F(LevelRandomLettersTest, ALevelGetsOneLetterPerRandomCardWithAVowelLastWhe
     for (int i = 0; i < 5; ++i)
         level.cards->push_back(Card(i, 4, 0, u'*'));
     for (int seed = 0; seed < 50; ++seed) {
-        RNG::GetGenerator().SetSeed(seed);
+        Engine::Random::InitState(static_cast<std::uint32_t>(seed));
         const std::u16string letters = LevelRandomLetters::GetLevelRandomLetters(level);
         ASSERT_EQ(letters.size(), 5u);
         EXPECT_TRUE(Cfg::alphabet->IsItVowel(letters.back()));
