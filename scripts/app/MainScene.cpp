@@ -16,7 +16,7 @@
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/LevelPanel.h"
-#include "scripts/ui/level/WinPanel.h"
+#include "scripts/ui/level/panels/LevelScreens.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
 #include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MainMenuPanel.h"
@@ -45,7 +45,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };
     Startup::tryPlayLevel = &LevelController::TryPlayLevel;
-    WinPanel::Install();
+    LevelScreens::Register();
     Feature::ExplanatoryDictionary::GlossaryManager::Instance().Initialize();
 
     Engine::GameObject* main = Engine::GameObject::Create("Application");
