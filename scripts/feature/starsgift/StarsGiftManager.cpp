@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "libs/core/TimedOperation.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/features/StarsGiftProgress.h"
 #include "scripts/scheme/StarsGiftData.h"
+#include "scripts/stats/BalanceChangeSource.h"
+#include "scripts/ui/UI.h"
 
 namespace Game::Feature::StarsGift {
 
@@ -27,6 +31,10 @@ std::int32_t StarsGiftManager::CurrentCapacity() const {
     return stage ? stage->StarsCapacity : 0;
 }
 
+bool StarsGiftManager::CanConsumeReward() const {
+    return CurrentStars() == CurrentCapacity();
+}
+
 void StarsGiftManager::IncreaseStars(std::int32_t amount) {
     const std::int32_t capacity = CurrentCapacity();
     if (!IsEnabled() || CurrentStars() == capacity) {
@@ -35,6 +43,26 @@ void StarsGiftManager::IncreaseStars(std::int32_t amount) {
     const std::int64_t stars = std::int64_t{CurrentStars()} + amount;
     starsOverspending_ = static_cast<std::int32_t>(std::max<std::int64_t>(0, stars - capacity));
     Profile::starsGiftProgress->SetStars(static_cast<std::int32_t>(std::min<std::int64_t>(capacity, stars)));
+    OnChanged.Fire();
+}
+
+void StarsGiftManager::ConsumeReward(const std::shared_ptr<VardixGames::Core::TimedOperation>& operation) {
+    const Scheme::StarsGiftStage* stage = GetCurrentStage();
+    const std::int32_t coins = stage ? stage->CoinsReward : 0;
+    Profile::items->AccrueItem(ProfileItems::Coins, coins,
+                               {BalanceChangeSource::TypeFree, BalanceChangeSource::SourceStarsGift}, false);
+    UI::RewardGiftPanel.Show({coins});
+    UI::RewardGiftPanel.onClosed.Once([operation] { operation->Complete(); });
+    StartNextStage();
+}
+
+void StarsGiftManager::StartNextStage() {
+    Profile::starsGiftProgress->AddIndex(starsOverspending_);
+    OnChanged.Fire();
+}
+
+void StarsGiftManager::ResetProgress() {
+    Profile::starsGiftProgress->Reset();
     OnChanged.Fire();
 }
 

@@ -17,6 +17,22 @@ public:
         data->Stars = stars;
         SetDirty();
     }
+    // The next stage begins with `stars` carried over.
+    void AddIndex(std::int32_t stars) {
+        ++data->Index;
+        data->Stars = stars;
+        SetDirty();
+    }
+    void Reset() {
+        data->WasStartShown = false;
+        data->Index = 0;
+        data->Stars = 0;
+        SetDirty();
+    }
+    void SetWatched() {
+        data->WasStartShown = true;
+        SetDirty();
+    }
 };
 
 }  // namespace Game

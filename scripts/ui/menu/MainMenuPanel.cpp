@@ -111,10 +111,10 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->logoEn = Logo("LogoEn", root, "WORD CARDS");
     panel->logoRu = Logo("LogoRu", root, "КАРТЫ СЛОВ");
 
-    Engine::GameObject* tooltip =
-        W::Pill("StarsTooltip", root, {760, 96}, {0, 250}, Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
-    panel->starsTooltip = W::AddLabel(W::Place("Label", tooltip, {720, 80}, {0, 0}), 40,
-                                      Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
+    // The stars tooltip is the stars gift button's own.
+    Feature::StarsGift::StarsGiftButton* gift = Feature::StarsGift::StarsGiftButton::Build(root, {0, 180});
+    panel->stars = gift;
+    panel->starsTooltip = gift->tooltipText;
 
     panel->featureButtons = W::Place("FeatureButtons", root, {1000, 180}, {0, 60});
 
@@ -223,11 +223,17 @@ void MainMenuPanel::PlayLevel() {
         MessagePanel::Show(NoLevelsKey);
 }
 
-// The popups other features bring (stars gift, marathon, piggy bank, offers, wheels) join here,
-// in that order, ahead of the rate-us step as they land.
 void MainMenuPanel::OnEnterMenu() {
     StopWaiting();
     Application::EnableTouchInput();
+    StarsGiftManager& gift = StarsGiftManager::Instance();
+    if (menuParam.afterLevelWin && gift.CanConsumeReward()) {
+        currentAnimation = VardixGames::Core::TimedOperation::Create(
+            "stars_gift", Engine::Action::Bind(this, &MainMenuPanel::OnStarsGiftRewarded));
+        currentAnimation->Start(VardixGames::Core::TimedOperation::AnimationHandler::Bind(
+            &gift, &StarsGiftManager::ConsumeReward));
+        return;
+    }
     TutorialManager::OnEnterMenu();
     if (TutorialManager::HasCurrent())
         return;
@@ -239,6 +245,12 @@ void MainMenuPanel::OnEnterMenu() {
     }
     if (level >= NotificationsLevel)
         GameNotifications::Initialize();
+}
+
+void MainMenuPanel::OnStarsGiftRewarded() {
+    if (auto* button = stars.Get())
+        button->AnimationComplete();
+    OnEnterMenu();
 }
 
 void MainMenuPanel::WaitForClose(Tav::Panel& panel) {

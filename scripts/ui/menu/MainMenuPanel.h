@@ -3,14 +3,17 @@
 // the next chapter over the chapter's background, the HUD, and on each showing the chain of popups
 // the player meets on entering the menu, one at a time.
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Weak.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "libs/core/TimedOperation.h"
 #include "libs/lang/LangText.h"
 #include "libs/tav/PanelBehaviour.h"
 #include "scripts/ui/menu/MainMenuShowParam.h"
+#include "scripts/ui/menu/StarsGiftButton.h"
 
 namespace Engine {
 class GameObject;
@@ -41,9 +44,12 @@ public:
     Engine::Weak<VardixGames::Lang::LangText> starsTooltip;
     Engine::Weak<VardixGames::Lang::LangText> nextChapterText;
     Engine::Weak<Engine::GameObject> nextChapterLabelGo;
+    Engine::Weak<Feature::StarsGift::StarsGiftButton> stars;
     Engine::Weak<HudBehaviour> hud;
     // The row later features put their menu buttons in (stars gift, piggy bank, wheel, offers).
     Engine::Weak<Engine::GameObject> featureButtons;
+    // The chain's running menu animation (the stars gift's reward).
+    std::shared_ptr<VardixGames::Core::TimedOperation> currentAnimation;
     MainMenuShowParam menuParam;
     // The chapter picture the background asks for; drawn as the chapter's gradient while missing.
     std::string backgroundPath;
@@ -62,6 +68,7 @@ protected:
 private:
     void SetBackgroundImage();
     void OnEnterMenu();
+    void OnStarsGiftRewarded();
     // The chain runs again one frame after that panel closes; only one such wait is kept.
     void WaitForClose(Tav::Panel& panel);
     void StopWaiting();

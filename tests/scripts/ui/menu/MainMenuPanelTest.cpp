@@ -11,12 +11,15 @@
 #include "libs/core/Singleton.h"
 #include "libs/tav/PanelBehaviour.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/feature/starsgift/StarsGiftManager.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/profile/TutorialProgress.h"
+#include "scripts/profile/features/StarsGiftProgress.h"
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/ui/UI.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
@@ -46,7 +49,7 @@ protected:
         RecordingPanel::shows.clear();
         Engine::Resources::RegisterBuilder(UI::MainMenuPanel.resourcePath,
                                            Engine::Resources::Builder(&MainMenuPanel::Build));
-        for (Tav::Panel* panel : {&UI::PrelevelPanel, &UI::RatePanel})
+        for (Tav::Panel* panel : {&UI::PrelevelPanel, &UI::RatePanel, &UI::RewardGiftPanel})
             Engine::Resources::RegisterBuilder(panel->resourcePath,
                                                Engine::Resources::Builder(&RecordingPanel::Build));
     }
@@ -174,6 +177,41 @@ TEST_F(MainMenuPanelTest, ClosingTheRatingRunsTheChainAgainOnce) {
     driver.StepFrames(2);
     EXPECT_TRUE(GameNotifications::isInitialized);
     EXPECT_FALSE(UI::RatePanel.onClosed.HasListeners());
+}
+
+TEST_F(MainMenuPanelTest, AfterAWinAFullStarsGiftPaysFirstAndTheChainGoesOn) {
+    Scheme::StarsGiftData& gift = *Cfg::starsGift;
+    gift.LevelStart = 1;
+    gift.GiftStages.emplace() = {{1, 10, 50}, {2, 20, 100}};
+    SetLevel(17);
+    Profile::starsGiftProgress->SetStars(8);
+    // One star beyond the stage goes into the next.
+    Feature::StarsGift::StarsGiftManager::Instance().IncreaseStars(3);
+    const std::int32_t coins = Profile::items->GetCount(ProfileItems::Coins);
+    ShowMenu({1.0f, true});
+    Pass(1.1);
+    ASSERT_TRUE(UI::RewardGiftPanel.isShow);
+    EXPECT_FALSE(UI::RatePanel.isShow);
+    ASSERT_EQ(RecordingPanel::shows.size(), 1u);
+    EXPECT_EQ(*Tav::ShowArg<std::int32_t>(RecordingPanel::shows[0], 0), 50);
+    EXPECT_EQ(Profile::items->GetCount(ProfileItems::Coins), coins + 50);
+    EXPECT_EQ(Profile::starsGiftProgress->data->Index, 1);
+    EXPECT_EQ(driver.TextOf(InMenu("StarsGift/Bar/Progress")), "10/10");
+
+    UI::RewardGiftPanel.behaviour.Get()->Close();
+    driver.StepFrames(3);
+    EXPECT_EQ(driver.TextOf(InMenu("StarsGift/Bar/Progress")), "1/20");
+    EXPECT_TRUE(UI::RatePanel.isShow);
+}
+
+TEST_F(MainMenuPanelTest, AFullStarsGiftWaitsForAWin) {
+    Cfg::starsGift->GiftStages.emplace() = {{1, 10, 50}};
+    Profile::starsGiftProgress->SetStars(10);
+    SetLevel(17);
+    ShowMenu();
+    driver.StepFrames(2);
+    EXPECT_FALSE(UI::RewardGiftPanel.isShow);
+    EXPECT_TRUE(UI::RatePanel.isShow);
 }
 
 TEST_F(MainMenuPanelTest, TheChainWaitsForTheShowsDelay) {
