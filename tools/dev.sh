@@ -7,7 +7,8 @@
 #   tools/dev.sh server [port [country]] build and start the development server on 127.0.0.1
 #   tools/dev.sh profile --level N [--coins N] [--clock-shift SPAN]
 #                                       write a player at that level into the game's data folder
-#   tools/dev.sh levels [--seed N ...]  build the level tool and rewrite assets/Levels/En and Ru
+#   tools/dev.sh levels [--seed N ...]  build the level tool and rewrite assets/Levels/En and Ru and
+#                                       the chapter pictures in assets/UI/Adventure/ChaptersSprite
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -161,7 +162,8 @@ case "$command" in
         install_packages
         cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWC_BENCH=OFF > /dev/null
         cmake --build build/release -j "$jobs" --target wc_levels
-        WC_ASSETS="$root/assets" exec build/release/tools/levels/wc_levels --out "$root/assets/Levels" "$@"
+        WC_ASSETS="$root/assets" exec build/release/tools/levels/wc_levels --out "$root/assets/Levels" \
+            --pictures "$root/assets/UI/Adventure/ChaptersSprite" "$@"
         ;;
     *)
         sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/ui/Texture.h"
+
 namespace Engine {
 
 std::shared_ptr<Font> Font::LoadFile(const std::string& filePath) {
@@ -56,6 +58,15 @@ int Font::TextWidth(std::string_view text, int size) const {
     if (TTF_SizeUTF8(handle, scratch_.c_str(), &width, &height) != 0)
         return 0;
     return width;
+}
+
+std::shared_ptr<Texture> Font::RenderLine(std::string_view text, int size) const {
+    TTF_Font* handle = Handle(size);
+    if (!handle || text.empty())
+        return nullptr;
+    scratch_.assign(text);
+    return Texture::TakeSurface(
+        TTF_RenderUTF8_Blended(handle, scratch_.c_str(), SDL_Color{255, 255, 255, 255}), scratch_);
 }
 
 int Font::Height(int size) const {

@@ -12,6 +12,8 @@ struct _TTF_Font;
 
 namespace Engine {
 
+class Texture;
+
 class Font {
 public:
     // None when the file cannot be read or is not a font.
@@ -28,6 +30,9 @@ public:
     int Height(int size) const;
     int LineSkip(int size) const;
 
+    // One line of UTF-8 text in white on transparent ground, for pictures drawn in code; none when
+    // it cannot be drawn.
+    std::shared_ptr<Texture> RenderLine(std::string_view text, int size) const;
     // The SDL2_ttf handle for a size; sizes are clamped to 1..500.
     _TTF_Font* Handle(int size) const;
 

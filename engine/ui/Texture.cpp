@@ -58,6 +58,17 @@ std::shared_ptr<Texture> Texture::Solid(Color32 color, int width, int height) {
                                      std::vector<Color32>(static_cast<std::size_t>(width) * height, color));
 }
 
+bool Texture::SavePng(const std::string& filePath) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels_.data()), width_, height_, 32, width_ * static_cast<int>(sizeof(Color32)),
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return false;
+    bool saved = IMG_SavePNG(surface, filePath.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
 void Texture::SetPixels(std::vector<Color32> pixels) {
     pixels_ = std::move(pixels);
     pixels_.resize(static_cast<std::size_t>(width_) * height_);

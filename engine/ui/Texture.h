@@ -26,6 +26,8 @@ public:
     // Copies and frees an SDL surface (a decoded picture, rasterised glyphs); none for null.
     static std::shared_ptr<Texture> TakeSurface(SDL_Surface* surface, std::string name = {});
     static std::shared_ptr<Texture> Solid(Color32 color, int width = 1, int height = 1);
+    // Writes the picture as a PNG file (pictures drawn in code by the content tools); false on failure.
+    bool SavePng(const std::string& filePath) const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -56,6 +56,7 @@
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "sdk/ads/Ads.h"
 #include "sdk/att/Att.h"
 #include "sdk/devtodev/DevToDev.h"
@@ -151,6 +152,7 @@ void ResetScripts() {
     Game::InputBoardBehaviour::Reset();
     Game::AB::Reset();
     Game::GameNotifications::Reset();
+    Game::ChapterBackgrounds::Reset();
     Game::Logs::Init(false, 0);
     // Hooks the main scene installs go back to their defaults.
     Game::Admin::cheatsFactory = {};

@@ -16,14 +16,11 @@
 #include "scripts/scheme/AlphabetData.h"
 #include "scripts/scheme/ExtraDeckData.h"
 #include "scripts/scheme/LevelGoalsData.h"
-#include "tests/scripts/level/ModelField.h"
+#include "tools/levels/ModelField.h"
 
 namespace Game::Tools {
 
 namespace {
-
-using Testing::ModelCard;
-using Testing::ModelField;
 
 std::string Name(const Scheme::LevelData& level) {
     return "level " + std::to_string(level.level) + ": ";
@@ -130,7 +127,7 @@ void CheckPlannedWords(const Scheme::LevelData& level, const std::vector<std::st
 void CheckFill(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
                const std::string& language, std::vector<std::string>& problems) {
     auto* field = Engine::GameObject::Create("Field")->AddComponent<ModelField>();
-    field->cellSize = Testing::kCell;
+    field->cellSize = kCell;
     for (const auto& record : *level.cards)
         field->AddCardToField(field->SpawnCard(record));
     for (ModelCard* card : field->Cards())

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "tests/scripts/level/ModelField.h"
+#include "tools/levels/ModelField.h"
 
 namespace Game::Tools {
-
-using Testing::Card;
 
 std::int32_t LevelPlanner::CardCount(std::int32_t level) {
     const std::int32_t count = std::clamp(MinCards + (level - 1) / 25, MinCards, MaxCards);
@@ -80,12 +78,21 @@ std::vector<Scheme::CardData> LevelPlanner::Shape(std::int32_t level, std::int32
                                            : middle + 1 >= depth && (y - firstRow) % 2 == 0;
             if (!takes || heights[static_cast<std::size_t>(i)] >= depth)
                 continue;
-            cards.push_back(Card(x, y, heights[static_cast<std::size_t>(i)]++, u'*'));
+            cards.push_back(PlacedCard(x, y, heights[static_cast<std::size_t>(i)]++, u'*'));
             ++placed;
         }
         ++depth;
     }
     return cards;
+}
+
+Scheme::CardData LevelPlanner::PlacedCard(std::int32_t x, std::int32_t y, std::int32_t z, char16_t letter) {
+    Scheme::CardData card;
+    card.x = x;
+    card.y = y;
+    card.z = z;
+    card.letter = letter;
+    return card;
 }
 
 Scheme::LevelData LevelPlanner::Plan(std::int32_t level) const {
@@ -97,7 +104,7 @@ Scheme::LevelData LevelPlanner::Plan(std::int32_t level) const {
     if (!tutorial.preset.empty())
         data.extraDeckPreset = tutorial.preset;
     for (std::size_t i = 0; i < tutorial.fixed.size(); ++i)
-        data.cards->push_back(Card(static_cast<std::int32_t>(i) * 2, 0, 0, tutorial.fixed[i]));
+        data.cards->push_back(PlacedCard(static_cast<std::int32_t>(i) * 2, 0, 0, tutorial.fixed[i]));
     for (const auto& [index, code] : tutorial.specials)
         (*data.cards)[index].special = code;
     const std::int32_t firstRow = tutorial.fixed.empty() ? 0 : 2;

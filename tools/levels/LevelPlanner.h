@@ -40,6 +40,7 @@ private:
     static bool HasKeyAndLock(std::int32_t level) { return level >= 15 && level % 10 == 5; }
     static bool HasReuse(std::int32_t level) { return level >= 17 && level % 10 == 7; }
     static bool HasShuffler(std::int32_t level) { return level >= 19 && level % 10 == 9; }
+    static Scheme::CardData PlacedCard(std::int32_t x, std::int32_t y, std::int32_t z, char16_t letter);
     // `count` cards of "*" in the level's shape, starting at grid row `firstRow`.
     static std::vector<Scheme::CardData> Shape(std::int32_t level, std::int32_t count, std::int32_t firstRow);
 

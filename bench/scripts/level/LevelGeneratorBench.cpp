@@ -14,13 +14,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "scripts/level/LevelGenerator.h"
-#include "tests/scripts/level/GeneratorLanguage.h"
-#include "tests/scripts/level/ModelField.h"
+#include "tests/support/LevelCard.h"
+#include "tools/levels/GeneratorLanguage.h"
+#include "tools/levels/ModelField.h"
 
 namespace {
 
 using namespace Game;
-using Game::Testing::ModelField;
+using Game::Tools::ModelField;
 
 constexpr int kSeeds = 1000;
 constexpr double kMedianTargetMs = 5.0;
@@ -28,14 +29,14 @@ constexpr double kWorstTargetMs = 50.0;
 
 ModelField* BuildField(const std::vector<Scheme::CardData>& cards) {
     auto* field = Engine::GameObject::Create("Field")->AddComponent<ModelField>();
-    field->cellSize = Game::Testing::kCell / 2;
+    field->cellSize = Game::Tools::kCell / 2;
     for (const auto& record : cards)
         field->AddCardToField(field->SpawnCard(record));
     return field;
 }
 
 void FillLevels(const char* folder, const char* language, int width, int layers) {
-    Game::Testing::LoadLanguage(folder);
+    Game::Tools::LoadLanguage(folder);
     ModelField* field = BuildField(Game::Testing::Pyramid(width, layers, 2));
     const auto cardCount = static_cast<std::int32_t>(field->Cards().size());
     std::vector<double> timesMs;

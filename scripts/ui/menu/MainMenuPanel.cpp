@@ -1,14 +1,11 @@
 #include "scripts/ui/menu/MainMenuPanel.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/ShapeSprites.h"
-#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextEffects.h"
@@ -26,6 +23,7 @@
 #include "scripts/profile/TutorialProgress.h"
 #include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/menu/HudBehaviour.h"
 #include "scripts/ui/menu/MenuWidgets.h"
 #include "scripts/ui/menu/MessagePanel.h"
@@ -39,8 +37,6 @@ using W = MenuWidgets;
 using Feature::StarsGift::StarsGiftManager;
 
 constexpr const char* RateUsTutorial = "rateus";
-const Engine::Color BackgroundTop = Engine::Color::FromRgb(0x3B3F9E);
-const Engine::Color BackgroundBottom = Engine::Color::FromRgb(0x1B1F5C);
 
 // The game's name drawn in bold over a soft glow, one per language.
 Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const char* title) {
@@ -60,38 +56,6 @@ Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const cha
 
 std::int32_t LastLevel(const Scheme::ChapterData& chapter) {
     return chapter.levels && !chapter.levels->empty() ? chapter.levels->back().level : 0;
-}
-
-// A chapter's own hue over the menu gradient, so each chapter reads as a place of its own.
-Engine::Color ChapterTint(std::int32_t chapterId) {
-    constexpr float value = 0.7f;
-    float hue = static_cast<float>((static_cast<std::int64_t>(chapterId) * 47 % 360 + 360) % 360) / 60.0f;
-    float saturation = 0.55f;
-    float chroma = value * saturation;
-    float x = chroma * (1 - std::fabs(std::fmod(hue, 2.0f) - 1));
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hue)) {
-        case 0:
-            r = chroma, g = x;
-            break;
-        case 1:
-            r = x, g = chroma;
-            break;
-        case 2:
-            g = chroma, b = x;
-            break;
-        case 3:
-            g = x, b = chroma;
-            break;
-        case 4:
-            r = x, b = chroma;
-            break;
-        default:
-            r = chroma, b = x;
-            break;
-    }
-    float m = value - chroma;
-    return {r + m, g + m, b + m, 1};
 }
 
 }  // namespace
@@ -200,19 +164,8 @@ void MainMenuPanel::SetBackgroundImage() {
     auto* image = backgroundImage.Get();
     if (!image)
         return;
-    std::shared_ptr<Engine::Sprite> sprite =
-        Engine::Resources::Resolve(backgroundPath, Engine::Resources::SpriteExtensions())
-            ? Engine::Sprites::Load(backgroundPath)
-            : nullptr;
-    image->SetSprite(sprite);
+    image->SetSprite(ChapterBackgrounds::Get(backgroundPath));
     image->SetColor(Engine::Color::White());
-    if (sprite) {
-        image->SetGradient(std::nullopt);
-        return;
-    }
-    Engine::Color tint = ChapterTint(chapter->chapterId);
-    image->SetGradient(Engine::CornerGradient::Vertical(Engine::Color::Lerp(BackgroundBottom, tint, 0.3f),
-                                                        Engine::Color::Lerp(BackgroundTop, tint, 0.3f)));
 }
 
 void MainMenuPanel::PlayLevel() {

@@ -51,7 +51,7 @@ public:
     // The chain's running menu animation (the stars gift's reward).
     std::shared_ptr<VardixGames::Core::TimedOperation> currentAnimation;
     MainMenuShowParam menuParam;
-    // The chapter picture the background asks for; drawn as the chapter's gradient while missing.
+    // The chapter picture the background shows (drawn for the chapter when not shipped).
     std::string backgroundPath;
 
     // The screen's tree under `parent`, with the HUD offering the language choice.

@@ -5,10 +5,15 @@
 #include "engine/scene/GameObject.h"
 #include "scripts/level/CardOverlaps.h"
 #include "tests/libs/ui/support/WidgetFrame.h"
-#include "tests/scripts/level/ModelField.h"
+#include "tests/support/LevelCard.h"
+#include "tools/levels/ModelField.h"
 
 namespace Game::Testing {
 namespace {
+
+using Tools::kCell;
+using Tools::ModelCard;
+using Tools::ModelField;
 
 class CardFieldModelTest : public ::testing::Test {
 protected:

@@ -9,10 +9,16 @@
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "tests/libs/ui/support/WidgetFrame.h"
-#include "tests/scripts/level/GeneratorLanguage.h"
-#include "tests/scripts/level/ModelField.h"
+#include "tests/support/LevelCard.h"
+#include "tools/levels/GeneratorLanguage.h"
+#include "tools/levels/ModelField.h"
 
 namespace Game::Testing {
+
+using Tools::kCell;
+using Tools::LoadLanguage;
+using Tools::ModelCard;
+using Tools::ModelField;
 
 class GeneratorFixture : public ::testing::Test {
 protected:

@@ -7,12 +7,15 @@
 
 #include "libs/json/JsonUtils.h"
 #include "scripts/core/Cfg.h"
-#include "tests/scripts/level/GeneratorLanguage.h"
+#include "tools/levels/GeneratorLanguage.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelPlanner.h"
 
 namespace Game::Testing {
 namespace {
+
+using Tools::LoadLanguage;
+using Tools::ReadAsset;
 
 struct Language {
     const char* folder;

@@ -1,6 +1,6 @@
 #pragma once
 // Puts one language's shipped alphabet, word lists and random-letter settings into the
-// configuration, as the generator's tests and benchmark need them.
+// configuration, as the level tool, the generator's tests and its benchmark need them.
 
 #include <cstdlib>
 #include <fstream>
@@ -17,7 +17,7 @@
 #include "scripts/scheme/LevelRandomData.h"
 #include "scripts/scheme/SchemeContext.h"
 
-namespace Game::Testing {
+namespace Game::Tools {
 
 // A file under the assets folder (WC_ASSETS, else "assets").
 inline std::string ReadAsset(const std::string& path) {
@@ -48,4 +48,4 @@ inline void LoadLanguage(const std::string& folder) {
     Cfg::extraDeck = JsonUtils::FromJsonString<Scheme::ExtraDeckData>(ReadAsset("Configs/extra_deck.json"));
 }
 
-}  // namespace Game::Testing
+}  // namespace Game::Tools
