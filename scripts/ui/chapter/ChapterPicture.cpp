@@ -22,7 +22,7 @@ constexpr const char* LetterFontPath = "fonts/DejaVuSans-Bold";
 constexpr float MotifOpacity = 0.15f;
 
 // Places a chapter can be, one per chapter in turn.
-constexpr std::array<const char*, 20> Motifs = {"🌲", "🏰", "🌊", "🌵", "🍄", "🌻", "🌙", "⛵", "🗻", "🌴",
+constexpr std::array<const char*, 20> Motifs = {"🌲", "🏰", "🌊", "🌵", "🍄", "🌻",    "🌙", "⛵", "🗻", "🌴",
                                                 "🍂", "🌸", "🏯", "🐚", "🎪", "🦋", "🌋", "🐠", "🌾", "🏕"};
 
 std::u32string AlphabetOf(std::string_view language) {
@@ -132,7 +132,8 @@ private:
         auto at = [&picture](int x, int y) {
             return Color::FromColor32(picture.Pixels()[static_cast<std::size_t>(y) * picture.Width() + x]);
         };
-        return Color::Lerp(Color::Lerp(at(x0, y0), at(x1, y0), fx), Color::Lerp(at(x0, y1), at(x1, y1), fx), fy);
+        return Color::Lerp(Color::Lerp(at(x0, y0), at(x1, y0), fx), Color::Lerp(at(x0, y1), at(x1, y1), fx),
+                           fy);
     }
 
     std::vector<Color> pixels_;
@@ -143,7 +144,8 @@ private:
 Color ChapterPicture::Tint(std::int32_t chapterId) {
     constexpr float value = 0.7f;
     constexpr float saturation = 0.55f;
-    const float hue = static_cast<float>((static_cast<std::int64_t>(chapterId) * 47 % 360 + 360) % 360) / 60.0f;
+    const float hue =
+        static_cast<float>((static_cast<std::int64_t>(chapterId) * 47 % 360 + 360) % 360) / 60.0f;
     const float chroma = value * saturation;
     const float x = chroma * (1 - std::fabs(std::fmod(hue, 2.0f) - 1));
     const float m = value - chroma;
@@ -185,16 +187,18 @@ std::shared_ptr<Engine::Texture> ChapterPicture::Draw(std::int32_t chapterId, st
                     // Three rows of three, each letter shifted within its cell.
                     const float cx = (i % 3 + 0.5f) * Width / 3 + letters.Next(-25, 25);
                     const float cy = (i / 3 + 0.5f) * Height * 0.22f + 20 + letters.Next(-20, 20);
-                    canvas.Stamp(*glyph, cx, cy, letters.Next(40, 80), Color::White(), letters.Next(0.08f, 0.14f));
+                    canvas.Stamp(*glyph, cx, cy, letters.Next(40, 80), Color::White(),
+                                 letters.Next(0.06f, 0.1f));
                 }
             }
         }
     }
 
     for (int layer = 0; layer < 2; ++layer) {
-        const Color ground = Color::Lerp(Color::Lerp(BackgroundBottom, tint, 0.5f), Color::Black(), 0.25f + 0.2f * layer);
-        canvas.Hill(Height * (0.74f + 0.09f * layer), draws.Next(10, 22), draws.Next(180, 320), draws.Next(0, 6.28f),
-                    ground, 0.7f);
+        const Color ground =
+            Color::Lerp(Color::Lerp(BackgroundBottom, tint, 0.5f), Color::Black(), 0.25f + 0.2f * layer);
+        canvas.Hill(Height * (0.74f + 0.09f * layer), draws.Next(10, 22), draws.Next(180, 320),
+                    draws.Next(0, 6.28f), ground, 0.7f);
     }
     return std::make_shared<Engine::Texture>(Width, Height, canvas.Pixels(),
                                              "chapter " + std::to_string(chapterId) + std::string(language));

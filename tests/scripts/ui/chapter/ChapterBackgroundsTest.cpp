@@ -36,18 +36,12 @@ TEST_F(ChapterBackgroundsTest, ParseReadsTheChapterAndLanguageOfAChapterPathOnly
         std::optional<Key> key;
     };
     const std::vector<Case> cases = {
-        {PathOf("7"), Key{7, ""}},
-        {PathOf("1_en"), Key{1, "en"}},
-        {PathOf("2_ru"), Key{2, "ru"}},
-        {PathOf("0_en"), Key{0, "en"}},
-        {PathOf("-3"), Key{-3, ""}},
-        {PathOf(""), std::nullopt},
-        {PathOf("x"), std::nullopt},
-        {PathOf("3_"), std::nullopt},
-        {PathOf("3_EN"), std::nullopt},
-        {PathOf("3.png"), std::nullopt},
-        {PathOf("3_en/4"), std::nullopt},
-        {"UI/Other/chapter_3", std::nullopt},
+        {PathOf("7"), Key{7, ""}},        {PathOf("1_en"), Key{1, "en"}},
+        {PathOf("2_ru"), Key{2, "ru"}},   {PathOf("0_en"), Key{0, "en"}},
+        {PathOf("-3"), Key{-3, ""}},      {PathOf(""), std::nullopt},
+        {PathOf("x"), std::nullopt},      {PathOf("3_"), std::nullopt},
+        {PathOf("3_EN"), std::nullopt},   {PathOf("3.png"), std::nullopt},
+        {PathOf("3_en/4"), std::nullopt}, {"UI/Other/chapter_3", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChapterBackgrounds::Parse(c.path), c.key) << c.path;
