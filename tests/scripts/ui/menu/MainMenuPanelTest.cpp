@@ -22,6 +22,7 @@
 #include "scripts/profile/features/StarsGiftProgress.h"
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
 #include "tests/scripts/ui/menu/RecordingPanel.h"
 
@@ -100,6 +101,8 @@ TEST_F(MainMenuPanelTest, TheNewChaptersPictureWaitsForItsFirstTry) {
     menu->Refresh();
     EXPECT_EQ(menu->backgroundPath, Chapter(2, 51, 100).GetBackgroundSpritePath());
     EXPECT_EQ(driver.TextOf(InMenu("NextChapterLabel/Label")), "New chapter at level 101");
+    ASSERT_NE(menu->backgroundImage.Get()->GetSprite(), nullptr);
+    EXPECT_EQ(menu->backgroundImage.Get()->GetSprite(), ChapterBackgrounds::Get(menu->backgroundPath));
 }
 
 TEST_F(MainMenuPanelTest, PlayOpensThePrelevelPopupWithTheLevelOrSaysThereIsNone) {
