@@ -44,6 +44,8 @@
 #include "scripts/core/Flags.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/debug/Logs.h"
+#include "scripts/feature/marathon/Marathon.h"
+#include "scripts/feature/marathon/MarathonEndPanel.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelGenerator.h"
@@ -55,8 +57,11 @@
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/scheme/SchemeContext.h"
 #include "scripts/stats/VardixStats.h"
+#include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
+#include "scripts/ui/wheel/GoldWheelPanel.h"
+#include "scripts/ui/wheel/WheelPanel.h"
 #include "sdk/ads/Ads.h"
 #include "sdk/att/Att.h"
 #include "sdk/devtodev/DevToDev.h"
@@ -153,6 +158,11 @@ void ResetScripts() {
     Game::AB::Reset();
     Game::GameNotifications::Reset();
     Game::ChapterBackgrounds::Reset();
+    Game::TutorialManager::current.clear();
+    Game::Marathon::NeedShowEventStart = false;
+    Game::MarathonEndPanel::needShow = false;
+    Game::WheelPanel::needToShow = false;
+    Game::GoldWheelPanel::needToShow = false;
     Game::Logs::Init(false, 0);
     // Hooks the main scene installs go back to their defaults.
     Game::Admin::cheatsFactory = {};

@@ -8,6 +8,10 @@ class Marathon {
 public:
     Marathon() = delete;
 
+    // Set when a new event begins and the main menu should announce it; nothing starts events
+    // until the marathon is built.
+    static inline bool NeedShowEventStart = false;
+
     static void CheckEvent() {}
     static void Install();
 };

@@ -3,22 +3,29 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Log.h"
+#include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextEffects.h"
+#include "libs/core/AsyncUtils.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/lang/Lang.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
+#include "scripts/feature/marathon/Marathon.h"
+#include "scripts/feature/marathon/MarathonEndPanel.h"
 #include "scripts/feature/starsgift/StarsGiftManager.h"
+#include "scripts/iap/offers/OffersManager.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileEvents.h"
+#include "scripts/profile/ProfilePiggyBank.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/profile/TutorialProgress.h"
 #include "scripts/tutorial/TutorialManager.h"
@@ -27,6 +34,11 @@
 #include "scripts/ui/menu/HudBehaviour.h"
 #include "scripts/ui/menu/MenuWidgets.h"
 #include "scripts/ui/menu/MessagePanel.h"
+#include "scripts/ui/menu/PiggyMenuButton.h"
+#include "scripts/ui/menu/PiggyPanel.h"
+#include "scripts/ui/wheel/GoldWheelPanel.h"
+#include "scripts/ui/wheel/WheelPanel.h"
+#include "sdk/store/PlatformStore.h"
 
 namespace Game {
 
@@ -35,8 +47,10 @@ namespace {
 using VardixGames::Lang::LangText;
 using W = MenuWidgets;
 using Feature::StarsGift::StarsGiftManager;
+using VardixGames::Core::TimedOperation;
 
 constexpr const char* RateUsTutorial = "rateus";
+constexpr double StoreWaitSeconds = 5;
 
 // The game's name drawn in bold over a soft glow, one per language.
 Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const char* title) {
@@ -52,6 +66,17 @@ Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const cha
     text->SetShadow(Engine::TextShadow{Engine::Color::Black().WithAlpha(0.35f), {0, -8}});
     text->SetText(title);
     return logo;
+}
+
+// The callback runs in the first frame the store is ready, unless the token is cancelled or the
+// wait times out first.
+Engine::Routine AwaitStore(Engine::Action callback, Engine::CancellationToken token) {
+    auto ready = [] { return Sdk::PlatformStore::Current().IsInitialized(); };
+    if (co_await Engine::Wait::Until(ready, token, StoreWaitSeconds) == Engine::WaitResult::Done &&
+        callback.IsAlive())
+        callback();
+    else
+        Engine::Log::Warning("IAP [AsyncAwaitInit] Cancelled or timed out");
 }
 
 std::int32_t LastLevel(const Scheme::ChapterData& chapter) {
@@ -107,6 +132,8 @@ void MainMenuPanel::Awake() {
 
 void MainMenuPanel::OnDestroy() {
     VardixGames::Lang::Lang::onLanguageChanged.Remove(Engine::Action::Bind(this, &MainMenuPanel::Refresh));
+    storeWait_.Cancel();
+    storeWait_.Dispose();
     VardixGames::Core::DelayedCall::Remove(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu));
     StopWaiting();
 }
@@ -179,17 +206,32 @@ void MainMenuPanel::PlayLevel() {
 void MainMenuPanel::OnEnterMenu() {
     StopWaiting();
     Application::EnableTouchInput();
-    StarsGiftManager& gift = StarsGiftManager::Instance();
-    if (menuParam.afterLevelWin && gift.CanConsumeReward()) {
-        currentAnimation = VardixGames::Core::TimedOperation::Create(
-            "stars_gift", Engine::Action::Bind(this, &MainMenuPanel::OnStarsGiftRewarded));
-        currentAnimation->Start(VardixGames::Core::TimedOperation::AnimationHandler::Bind(
-            &gift, &StarsGiftManager::ConsumeReward));
+    if (StartStarsGiftReward())
         return;
-    }
     TutorialManager::OnEnterMenu();
     if (TutorialManager::HasCurrent())
         return;
+    // An announcement shows alone: the chain does not go on when it closes.
+    if (Marathon::NeedShowEventStart) {
+        Marathon::NeedShowEventStart = false;
+        UI::MarathonStartPanel.Show();
+        return;
+    }
+    if (MarathonEndPanel::NeedShow()) {
+        UI::MarathonEndPanel.Show();
+        WaitForClose(UI::MarathonEndPanel);
+        return;
+    }
+    if (StartPiggyAnimation())
+        return;
+    if (Profile::piggyBank->NeedToShow()) {
+        AwaitStoreForPiggyPanel();
+        return;
+    }
+    if (Tav::Panel* popup = ShowOfferOrWheel()) {
+        WaitForClose(*popup);
+        return;
+    }
     std::int32_t level = Profile::levels->CurrentLevel();
     if (level == RateUsLevel && !Profile::tutorialProgress->IsCompleted(RateUsTutorial)) {
         UI::RatePanel.Show();
@@ -198,6 +240,71 @@ void MainMenuPanel::OnEnterMenu() {
     }
     if (level >= NotificationsLevel)
         GameNotifications::Initialize();
+}
+
+bool MainMenuPanel::StartStarsGiftReward() {
+    StarsGiftManager& gift = StarsGiftManager::Instance();
+    if (!menuParam.afterLevelWin || !gift.CanConsumeReward())
+        return false;
+    currentAnimation =
+        TimedOperation::Create("stars_gift", Engine::Action::Bind(this, &MainMenuPanel::OnStarsGiftRewarded));
+    currentAnimation->Start(TimedOperation::AnimationHandler::Bind(&gift, &StarsGiftManager::ConsumeReward));
+    return true;
+}
+
+bool MainMenuPanel::StartPiggyAnimation() {
+    PiggyMenuButton* piggy = PiggyMenuButton::instance;
+    if (!menuParam.afterLevelWin || !piggy || !piggy->NeedAddAnimation())
+        return false;
+    piggy->UpdateView(true);
+    // The next run of the chain switches touches on again.
+    Application::DisableTouchInput();
+    currentAnimation =
+        TimedOperation::Create("piggy_add", Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu));
+    currentAnimation->Start(
+        TimedOperation::AnimationHandler::Bind(piggy, &PiggyMenuButton::PlayAddAnimation));
+    return true;
+}
+
+void MainMenuPanel::AwaitStoreForPiggyPanel() {
+    storeWait_.Cancel();
+    storeWait_ = Engine::CancellationSource();
+    VardixGames::Core::AsyncUtils::RunRoutine(
+        AwaitStore(Engine::Action::Bind(this, &MainMenuPanel::ShowPiggyPanel), storeWait_.Token()));
+}
+
+void MainMenuPanel::ShowPiggyPanel() {
+    PiggyPanel::Show();
+    WaitForClose(UI::PiggyBankPanel);
+}
+
+Tav::Panel* MainMenuPanel::ShowOfferOrWheel() {
+    OffersManager& offers = OffersManager::Instance();
+    OfferBehaviour& triple = offers.GetOfferBehaviour(OfferType::Triple);
+    if (triple.NeedShow()) {
+        triple.TryShow();
+        return &triple.GetPanel();
+    }
+    if (!allreadyShowOffer && offers.NeedShowOffer()) {
+        allreadyShowOffer = true;
+        offers.TryShowOffer();
+        return &offers.GetActiveOfferPanel();
+    }
+    if (offers.NeedShowAdsPopup())
+        return &offers.ShowAdsPopup();
+    if (offers.NeedShowAdsOffer()) {
+        offers.TryShowAdsOffer();
+        return &UI::AdsOfferPanel;
+    }
+    if (GoldWheelPanel::NeedToShow()) {
+        GoldWheelPanel::Show(false);
+        return &UI::GoldWheelPanel;
+    }
+    if (WheelPanel::NeedToShow()) {
+        WheelPanel::Show();
+        return &UI::WheelPanel;
+    }
+    return nullptr;
 }
 
 void MainMenuPanel::OnStarsGiftRewarded() {

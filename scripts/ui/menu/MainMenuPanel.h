@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/routine/CancellationToken.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,7 +49,9 @@ public:
     Engine::Weak<HudBehaviour> hud;
     // The row later features put their menu buttons in (stars gift, piggy bank, wheel, offers).
     Engine::Weak<Engine::GameObject> featureButtons;
-    // The chain's running menu animation (the stars gift's reward).
+    // The starter or pro offer has been tried in this showing.
+    bool allreadyShowOffer = false;
+    // The chain's running menu animation (the stars gift's reward, the piggy bank's filling).
     std::shared_ptr<VardixGames::Core::TimedOperation> currentAnimation;
     MainMenuShowParam menuParam;
     // The chapter picture the background shows (drawn for the chapter when not shipped).
@@ -68,12 +71,20 @@ protected:
 private:
     void SetBackgroundImage();
     void OnEnterMenu();
+    bool StartStarsGiftReward();
     void OnStarsGiftRewarded();
+    bool StartPiggyAnimation();
+    // The piggy bank's panel waits for the store, at most a few seconds.
+    void AwaitStoreForPiggyPanel();
+    void ShowPiggyPanel();
+    // The first due offer or wheel, shown; none when nothing is due.
+    Tav::Panel* ShowOfferOrWheel();
     // The chain runs again one frame after that panel closes; only one such wait is kept.
     void WaitForClose(Tav::Panel& panel);
     void StopWaiting();
 
     Tav::Panel* awaitedPanel_ = nullptr;
+    Engine::CancellationSource storeWait_;
 };
 
 }  // namespace Game

@@ -11,18 +11,27 @@
 #include "libs/core/Singleton.h"
 #include "libs/tav/PanelBehaviour.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/feature/marathon/Marathon.h"
+#include "scripts/feature/marathon/MarathonEndPanel.h"
 #include "scripts/feature/starsgift/StarsGiftManager.h"
+#include "scripts/iap/offers/OffersManager.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfilePiggyBank.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/profile/TutorialProgress.h"
 #include "scripts/profile/features/StarsGiftProgress.h"
+#include "scripts/scheme/PiggyBankData.h"
 #include "scripts/scheme/StarsGiftData.h"
+#include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
+#include "scripts/ui/wheel/GoldWheelPanel.h"
+#include "scripts/ui/wheel/WheelPanel.h"
+#include "sdk/store/SimulatedStore.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
 #include "tests/scripts/ui/menu/RecordingPanel.h"
 
@@ -41,6 +50,47 @@ Scheme::ChapterData Chapter(std::int32_t id, std::int32_t first, std::int32_t la
     return chapter;
 }
 
+// The popups the chain may open, in its order.
+const std::vector<Tav::Panel*>& ChainPopups() {
+    static const std::vector<Tav::Panel*> popups{
+        &UI::RewardGiftPanel,  &UI::MarathonStartPanel, &UI::MarathonEndPanel, &UI::PiggyBankPanel,
+        &UI::TripleOfferPanel, &UI::OfferPanel,         &UI::AdsOfferPanel,    &UI::GoldWheelPanel,
+        &UI::WheelPanel,       &UI::RatePanel};
+    return popups;
+}
+
+// What the neighbour features answer when the menu asks whether their popup is due.
+struct Answers {
+    bool starsGiftFull = false;
+    bool tutorial = false;
+    bool marathonStart = false;
+    bool marathonEnd = false;
+    bool piggyBank = false;
+    bool tripleOffer = false;
+    bool offer = false;
+    bool adsPopup = false;
+    bool adsOffer = false;
+    bool goldWheel = false;
+    bool wheel = false;
+};
+
+void SetAnswers(const Answers& a) {
+    Profile::starsGiftProgress->SetStars(a.starsGiftFull ? 10 : 0);
+    TutorialManager::current = a.tutorial ? "menu" : "";
+    Marathon::NeedShowEventStart = a.marathonStart;
+    MarathonEndPanel::needShow = a.marathonEnd;
+    // A piggy bank never shown asks to be shown once its level is reached; one shown full at
+    // the current count of purchases does not.
+    Profile::piggyBank->data->lastShowAt = a.piggyBank ? -2 : Profile::piggyBank->data->boughtCounter;
+    OffersManager& offers = OffersManager::Instance();
+    offers.GetOfferBehaviour(OfferType::Triple).needShow = a.tripleOffer;
+    offers.needShowOffer = a.offer;
+    offers.needShowAdsPopup = a.adsPopup;
+    offers.needShowAdsOffer = a.adsOffer;
+    GoldWheelPanel::needToShow = a.goldWheel;
+    WheelPanel::needToShow = a.wheel;
+}
+
 class MainMenuPanelTest : public MenuSceneTest {
 protected:
     MainMenuPanelTest() {
@@ -48,9 +98,12 @@ protected:
         GameNotifications::Reset();
         Cfg::starsGift.emplace();
         RecordingPanel::shows.clear();
+        SetAnswers({});
         Engine::Resources::RegisterBuilder(UI::MainMenuPanel.resourcePath,
                                            Engine::Resources::Builder(&MainMenuPanel::Build));
-        for (Tav::Panel* panel : {&UI::PrelevelPanel, &UI::RatePanel, &UI::RewardGiftPanel})
+        Engine::Resources::RegisterBuilder(UI::PrelevelPanel.resourcePath,
+                                           Engine::Resources::Builder(&RecordingPanel::Build));
+        for (Tav::Panel* panel : ChainPopups())
             Engine::Resources::RegisterBuilder(panel->resourcePath,
                                                Engine::Resources::Builder(&RecordingPanel::Build));
     }
@@ -62,6 +115,15 @@ protected:
     static void SetLevel(std::int32_t level) { Profile::levels->data->currentLevel = level; }
     static void SetChapters(std::vector<Scheme::ChapterData> chapters) {
         LevelsManager::Instance().EditableChapters() = std::move(chapters);
+    }
+    // The platform store stand-in started for development, with one product for sale.
+    void InitialiseStore() {
+        Sdk::SimulatedStore& store = Sdk::SimulatedStore::Shared();
+        store.Configure({true, "http://127.0.0.1:8080/", "com.example.words", "", folder.Path() / "store"});
+        store.SetCatalogue(Sdk::StoreCatalogue({{"coins_100", 0.99, "USD", "", "Coins", "", true}}));
+        store.Initialize({}, {{"coins_100", Sdk::ProductType::Consumable}});
+        driver.StepFrames(3);
+        ASSERT_TRUE(store.IsInitialized());
     }
     MainMenuPanel* ShowMenu(MainMenuShowParam param = {}) {
         UI::MainMenuPanel.Show({param});
@@ -138,36 +200,112 @@ TEST_F(MainMenuPanelTest, ALanguageSwitchRendersTheMenuAgain) {
 
 struct ChainCase {
     const char* name;
+    Answers answers;
     std::int32_t level;
-    bool rateUsDone;
-    bool rateUsShown;
-    bool notifications;
+    bool afterLevelWin;
+    Tav::Panel* opens;  // null: none
+    // With nothing due any more, the chain runs again when that popup closes and ends with the
+    // notifications (the level is at least 6).
+    bool reenters;
 };
 
-TEST_F(MainMenuPanelTest, TheEntryChainFromConditionsToPopup) {
+TEST_F(MainMenuPanelTest, TheEntryChainOpensTheFirstDuePopupAndGoesOnWhenItCloses) {
+    Cfg::starsGift->GiftStages.emplace() = {{1, 10, 50}};
+    Cfg::piggyBank.emplace().minLevel = 6;
+    Cfg::piggyBank->maxCoins = 3000;
+    InitialiseStore();
+    Answers all{true, false, true, true, true, true, true, true, true, true, true};
+    auto without = [](Answers a, bool Answers::*due) {
+        a.*due = false;
+        return a;
+    };
+    Answers fromOffers{};
+    fromOffers.offer = fromOffers.adsPopup = fromOffers.adsOffer = fromOffers.goldWheel = fromOffers.wheel =
+        true;
+    Answers fromAdsOffer{};
+    fromAdsOffer.adsOffer = fromAdsOffer.goldWheel = fromAdsOffer.wheel = true;
+    Answers tutorial = all;
+    tutorial.tutorial = true;
     const ChainCase cases[] = {
-        {"level 17 asks for a rating", 17, false, true, false},
-        {"level 17 rated ends with the notifications", 17, true, false, true},
-        {"level 6 ends with the notifications", 6, false, false, true},
-        {"level 5 ends without them", 5, false, false, false},
+        {"after a win the stars gift comes first", all, 17, true, &UI::RewardGiftPanel, true},
+        {"without a win a full stars gift waits", all, 17, false, &UI::MarathonStartPanel, false},
+        {"a current tutorial stops everything", tutorial, 17, false, nullptr, false},
+        {"a marathon announcement shows alone", all, 6, false, &UI::MarathonStartPanel, false},
+        {"the marathon results", without(all, &Answers::marathonStart), 6, false, &UI::MarathonEndPanel,
+         true},
+        {"the piggy bank once the store is ready", Answers{.piggyBank = true, .tripleOffer = true}, 6, false,
+         &UI::PiggyBankPanel, true},
+        {"the triple offer", Answers{.tripleOffer = true, .offer = true}, 6, false, &UI::TripleOfferPanel,
+         true},
+        {"the starter offer", fromOffers, 6, false, &UI::OfferPanel, true},
+        {"the remove-ads popup", without(fromOffers, &Answers::offer), 6, false, &UI::AdsOfferPanel, true},
+        {"the remove-ads offer", fromAdsOffer, 6, false, &UI::AdsOfferPanel, true},
+        {"the gold wheel", Answers{.goldWheel = true, .wheel = true}, 6, false, &UI::GoldWheelPanel, true},
+        {"the daily wheel", Answers{.wheel = true}, 6, false, &UI::WheelPanel, true},
+        {"level 17 asks for a rating", Answers{}, 17, false, &UI::RatePanel, true},
+        {"level 6 ends with the notifications", Answers{}, 6, false, nullptr, false},
     };
     for (const ChainCase& c : cases) {
         SCOPED_TRACE(c.name);
         GameNotifications::Reset();
-        RecordingPanel::shows.clear();
         Profile::tutorialProgress->Reset();
-        if (c.rateUsDone)
-            Profile::tutorialProgress->AddCompleted("rateus");
+        SetAnswers(c.answers);
         SetLevel(c.level);
-        ShowMenu();
-        driver.StepFrames(2);
-        EXPECT_EQ(UI::RatePanel.isShow, c.rateUsShown);
-        EXPECT_EQ(GameNotifications::isInitialized, c.notifications);
-        if (UI::RatePanel.isShow)
-            UI::RatePanel.behaviour.Get()->Close();
+        ShowMenu({0, c.afterLevelWin});
+        driver.StepFrames(3);
+        for (Tav::Panel* popup : ChainPopups())
+            EXPECT_EQ(popup->isShow, popup == c.opens) << popup->resourcePath;
+        EXPECT_EQ(GameNotifications::isInitialized, !c.opens && c.level >= 6 && !c.answers.tutorial);
+        if (c.opens) {
+            SetAnswers({});
+            Profile::tutorialProgress->AddCompleted("rateus");
+            c.opens->behaviour.Get()->Close();
+            driver.StepFrames(4);
+            EXPECT_EQ(GameNotifications::isInitialized, c.reenters);
+        }
         UI::MainMenuPanel.behaviour.Get()->Close();
+        for (Tav::Panel* popup : ChainPopups()) {
+            if (popup->isShow)
+                popup->behaviour.Get()->Close();
+        }
         driver.StepFrames(2);
     }
+}
+
+TEST_F(MainMenuPanelTest, TheStarterOfferIsTriedOncePerShowing) {
+    OffersManager::Instance().needShowOffer = true;
+    SetLevel(6);
+    ShowMenu();
+    driver.StepFrames(2);
+    ASSERT_TRUE(UI::OfferPanel.isShow);
+    UI::OfferPanel.behaviour.Get()->Close();
+    driver.StepFrames(3);
+    EXPECT_FALSE(UI::OfferPanel.isShow);
+    EXPECT_TRUE(GameNotifications::isInitialized);
+}
+
+TEST_F(MainMenuPanelTest, APiggyBankWaitingForAStoreThatNeverStartsEndsTheChainWithoutAHandler) {
+    Cfg::piggyBank.emplace().minLevel = 6;
+    SetAnswers({.piggyBank = true});
+    SetLevel(17);
+    ShowMenu();
+    Pass(6);
+    EXPECT_FALSE(UI::PiggyBankPanel.isShow);
+    EXPECT_FALSE(UI::RatePanel.isShow);
+    EXPECT_FALSE(UI::PiggyBankPanel.onClosed.HasListeners());
+}
+
+TEST_F(MainMenuPanelTest, AMenuGoneWhileWaitingForTheStoreShowsNoPiggyBank) {
+    Cfg::piggyBank.emplace().minLevel = 6;
+    SetAnswers({.piggyBank = true});
+    SetLevel(6);
+    ShowMenu();
+    driver.StepFrames(2);
+    UI::MainMenuPanel.behaviour.Get()->Close();
+    driver.StepFrames(2);
+    InitialiseStore();
+    Pass(1);
+    EXPECT_FALSE(UI::PiggyBankPanel.isShow);
 }
 
 TEST_F(MainMenuPanelTest, ClosingTheRatingRunsTheChainAgainOnce) {
