@@ -1,25 +1,36 @@
 #pragma once
-// An A/B test the game knows by its id: a configured test, or a test restored from the player's
-// saved states with its group.
+// A test described by the configuration record "ab_tests": its groups swap configuration
+// records, and its start and stop rules are given by name.
 
 #include <cstdint>
 #include <string>
 
-#include "libs/ab/ABTest.h"
+#include "scripts/ab/GameTest.h"
+#include "scripts/scheme/AbTestData.h"
 
 namespace Game {
 
-class AbTest : public VardixGames::AB::ABTest {
+class AbTest : public GameTest {
 public:
-    // The highest test version this game runs; records asking for more are left out.
+    // The test-code version; records asking for a higher one are never run.
     static constexpr std::int32_t version = 1;
 
-    explicit AbTest(std::string id, std::int32_t group = -1) : id_(std::move(id)) { abGroup = group; }
+    explicit AbTest(Scheme::AbTestData data) : data(std::move(data)) {}
 
-    std::string GetId() const override { return id_; }
+    std::string GetId() const override { return data.id.value_or(std::string()); }
+    // Every start rule holds; an unknown rule never does.
+    bool StartRequirements() override;
+    // No stop rule fails; unknown rules are ignored, so an empty list stops at once.
+    bool StopRequirements() override;
+    VardixGames::Core::WeightList<std::int32_t> GetGroups() override;
+    // Swaps the record under `cfg` for the group's, when the group is one of the test's.
+    void ApplyConfig() override;
+
+    Scheme::AbTestData data;
 
 private:
-    std::string id_;
+    bool StartRuleHolds(const Scheme::TestRequirementData& rule) const;
+    bool StopRuleFails(const Scheme::TestRequirementData& rule) const;
 };
 
 }  // namespace Game

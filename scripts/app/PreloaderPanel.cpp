@@ -14,6 +14,7 @@
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "libs/ab/AB.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/ExceptionEvent.h"
 #include "libs/core/Stats.h"
@@ -21,8 +22,8 @@
 #include "libs/json/JsonUtils.h"
 #include "libs/lang/Lang.h"
 #include "libs/net/Server.h"
-#include "scripts/ab/AB.h"
 #include "scripts/ab/AbTest.h"
+#include "scripts/ab/GameTest.h"
 #include "scripts/ab/StartBalanceTest.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/analytics/FirebaseAnalyticsController.h"
@@ -256,16 +257,20 @@ void PreloaderPanel::UpdateLogo() {
 }
 
 void PreloaderPanel::InitAbTests() {
-    // A second start-up in one process embeds the tests afresh.
-    AB::Reset();
+    using VardixGames::AB::AB;
+    // A second start-up in one process embeds nothing twice: the tests keep their states.
     for (const Scheme::AbTestData& record : *Cfg::abTests->tests) {
         if (record.minVersion <= AbTest::version)
-            AB::EmbedTest(std::make_unique<AbTest>(record.id.value_or(std::string())));
+            AB::EmbedTest(record.GetTest());
     }
     AB::EmbedTest(std::make_unique<StartBalanceTest>());
     const Scheme::ProfileTestsData& saved = *Profile::tests->data;
-    AB::Init(*saved.activeTests, *saved.completedTests, *Cfg::activeAbTests->forceStopped);
+    const auto& forceStopped = Cfg::activeAbTests->forceStopped;
+    AB::Init(saved.activeTests.value_or(Engine::OrderedMap<std::string, std::int32_t>{}),
+             saved.completedTests.value_or(std::vector<std::string>{}),
+             forceStopped ? &*forceStopped : nullptr);
     Profile::tests->SetTestStates(AB::GetActiveTests(), AB::GetCompletedTests());
+    ProfileSettings::reapplyTests = &GameTest::ReapplyActiveConfigs;
 }
 
 void PreloaderPanel::InitControllers() {

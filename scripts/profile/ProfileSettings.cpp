@@ -50,6 +50,9 @@ void ProfileSettings::ChangeLanguage(const std::string& languageCode) {
     data->language = languageCode;
     SetDirty();
     Cfg::Init(false);
+    if (reapplyTests.IsAlive()) {
+        reapplyTests();
+    }
     if (reloadLevels.IsAlive()) {
         reloadLevels();
     }

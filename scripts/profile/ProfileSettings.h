@@ -19,6 +19,9 @@ public:
     static inline const std::vector<std::string> availableLangs{"en", "ru"};
     // Loads the level content of the new language; level play installs it.
     static inline Engine::Action& reloadLevels = *new Engine::Action;
+    // Puts back what the active A/B tests changed in the configuration after a reload; the A/B
+    // tests install it.
+    static inline Engine::Action& reapplyTests = *new Engine::Action;
 
     std::string GetModuleName() const override { return "settings"; }
 

@@ -19,6 +19,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/UISystem.h"
+#include "libs/ab/AB.h"
 #include "libs/calendar/Calendar.h"
 #include "libs/core/AssetsUtils.h"
 #include "libs/core/DelayedCall.h"
@@ -36,7 +37,6 @@
 #include "libs/tav/ImageCache.h"
 #include "libs/tav/PanelManager.h"
 #include "libs/tav/Timeline.h"
-#include "scripts/ab/AB.h"
 #include "scripts/ads/AdsController.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/app/Startup.h"
@@ -147,6 +147,7 @@ void ResetScripts() {
     Game::Profile::Unload();
     Game::ProfileItems::isLevelPlaying = {};
     Game::ProfileSettings::reloadLevels = {};
+    Game::ProfileSettings::reapplyTests = {};
     Game::ProfileEvents::checkMarathon = {};
     Game::ProfilePiggyBank::showBoughtCoins = {};
     Game::VardixStats::Reset();
@@ -155,7 +156,7 @@ void ResetScripts() {
     Game::LevelController::Reset();
     Game::LevelGenerator::Reset();
     Game::InputBoardBehaviour::Reset();
-    Game::AB::Reset();
+    VardixGames::AB::AB::Reset();
     Game::GameNotifications::Reset();
     Game::ChapterBackgrounds::Reset();
     Game::TutorialManager::current.clear();

@@ -14,9 +14,9 @@
 #include "engine/os/UrlOpener.h"
 #include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
+#include "libs/ab/AB.h"
 #include "libs/core/ExceptionEvent.h"
 #include "libs/core/Stats.h"
-#include "scripts/ab/AB.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/app/PreloaderPanel.h"
 #include "scripts/audio/SoundController.h"
@@ -28,8 +28,10 @@
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileEvents.h"
 #include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/ProfileSettings.h"
+#include "scripts/profile/ProfileTests.h"
 #include "scripts/scheme/FlagsConfigData.h"
 #include "scripts/stats/VardixStats.h"
 #include "scripts/ui/UI.h"
@@ -201,19 +203,30 @@ TEST_F(StartupTest, ADamagedStoreStillStarts) {
 TEST_F(StartupTest, AtMostTheEmbeddedTestsOfThisVersionAndTheBalanceTestLast) {
     game.Boot();
     ASSERT_TRUE(game.StepUntilStarted());
-    const auto& embedded = AB::EmbeddedTests();
+    const auto& embedded = VardixGames::AB::AB::EmbeddedTests();
     ASSERT_FALSE(embedded.empty());
     EXPECT_EQ(embedded.back()->GetId(), "start_balance_new");
 }
 
-TEST_F(StartupTest, SavedTestStatesAreKeptAsTheyWere) {
-    const std::string saved =
-        R"({"room":3,"activeTests":{"b":1,"a":0},"completedTests":["c"],"testsData":{}})";
+TEST_F(StartupTest, SavedStatesOfEmbeddedTestsHoldAcrossRestartsAndOthersAreDropped) {
     game.Boot();
-    Engine::KeyValueStore::SetString("tests", saved);
     ASSERT_TRUE(game.StepUntilStarted());
-    game.Driver().StepFrames(2);
-    EXPECT_EQ(Engine::KeyValueStore::GetString("tests"), saved);
+    Scheme::ProfileTestsData& saved = *Profile::tests->data;
+    saved.activeTests->set("start_balance_new", 1);
+    saved.activeTests->set("gone", 0);
+    saved.completedTests->push_back("unknown");
+    Profile::tests->GetTestData("start_balance_new").startTime = Profile::events->GetTime();
+    Profile::tests->SaveLocal();
+    for (int run = 0; run < 2; ++run) {
+        game.Boot();
+        ASSERT_TRUE(game.StepUntilStarted());
+        const Scheme::ProfileTestsData& kept = *Profile::tests->data;
+        EXPECT_EQ(kept.activeTests->size(), 1u);
+        ASSERT_TRUE(kept.activeTests->contains("start_balance_new"));
+        EXPECT_EQ(*kept.activeTests->find("start_balance_new"), 1);
+        EXPECT_TRUE(kept.completedTests->empty());
+        EXPECT_TRUE(kept.testsData->contains("start_balance_new"));
+    }
 }
 
 TEST_F(StartupTest, APauseTellsTheNotifications) {
@@ -258,7 +271,7 @@ TEST_F(StartupTest, TestsAskingForALaterVersionAreNotEmbedded) {
     assets.Use();
     ASSERT_TRUE(game.StepUntilStarted());
     std::vector<std::string> ids;
-    for (const auto& test : AB::EmbeddedTests())
+    for (const auto& test : VardixGames::AB::AB::EmbeddedTests())
         ids.push_back(test->GetId());
     EXPECT_EQ(ids, (std::vector<std::string>{"one", "three", "start_balance_new"}));
 }

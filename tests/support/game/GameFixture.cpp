@@ -4,13 +4,13 @@
 
 #include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
+#include "libs/ab/AB.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Stats.h"
 #include "libs/core/Ticker.h"
 #include "libs/devices/DeviceInfo.h"
 #include "libs/lang/Lang.h"
 #include "libs/net/InternetChecker.h"
-#include "scripts/ab/AB.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/app/MainScene.h"
 #include "scripts/core/Application.h"
@@ -47,7 +47,7 @@ void GameFixture::ForgetEverything() {
     Game::Cfg::Reset();
     Game::AppLovin::Reset();
     Game::FirebaseManager::Reset();
-    Game::AB::Reset();
+    VardixGames::AB::AB::Reset();
     Game::GameNotifications::Reset();
     Game::Application::isStarted = false;
     VardixGames::Lang::Lang::Reset();
