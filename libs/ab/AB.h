@@ -23,8 +23,8 @@ public:
     // `forceStopped` null: no test is stopped by force. Groups are drawn from `rng`, or the shared
     // generator when it is null.
     static void Init(const Engine::OrderedMap<std::string, std::int32_t>& activeIds,
-                     const std::vector<std::string>& completedIds, const std::vector<std::string>* forceStopped,
-                     Core::IRNG* rng = nullptr);
+                     const std::vector<std::string>& completedIds,
+                     const std::vector<std::string>* forceStopped, Core::IRNG* rng = nullptr);
 
     // The first embedded test with that id, or null.
     static ABTest* GetTest(const std::string& id);

@@ -23,7 +23,8 @@ void StartBalanceTest::Activate() {
 
 void StartBalanceTest::ApplyConfig() {
     const char* key = abGroup == 1 ? "profile_start_balance_new" : "profile";
-    if (auto profile = VardixGames::Json::JsonUtils::FromFirebaseOrConfig<Scheme::ProfileData>(key, "Configs"))
+    if (auto profile =
+            VardixGames::Json::JsonUtils::FromFirebaseOrConfig<Scheme::ProfileData>(key, "Configs"))
         Cfg::profile = std::move(profile);
 }
 

@@ -12,6 +12,7 @@
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelsManager.h"
+#include "scripts/notifications/GameNotifications.h"
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
@@ -46,6 +47,8 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };
     Startup::tryPlayLevel = &LevelController::TryPlayLevel;
     LevelScreens::Register();
+    Application::onPause = &GameNotifications::OnAppPause;
+    Application::onResume = &GameNotifications::OnAppResume;
     Feature::ExplanatoryDictionary::GlossaryManager::Instance().Initialize();
 
     Engine::GameObject* main = Engine::GameObject::Create("Application");

@@ -174,7 +174,7 @@ void PreloaderPanel::InitAll() {
     InitServer();
     if (!settings.country || settings.country->empty())
         LoadCountry();
-    FirebaseManager::Init(Engine::Action::Bind(this, &PreloaderPanel::CheckAllReady), settings.debug);
+    FirebaseManager::Init(Engine::Action::Bind(this, &PreloaderPanel::CheckAllReady));
     DelayedCall::UnsafeOnce(Engine::Action::Bind(this, &PreloaderPanel::Next),
                             Engine::TimeSpan::FromSeconds(maxLoadTime));
     DelayedCall::UnsafeOnce(Engine::Action::Bind(this, &PreloaderPanel::MinTimeElapsed),

@@ -15,7 +15,6 @@
 #include "libs/tav/utils/EmailUtils.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/debug/Logs.h"
-#include "scripts/notifications/GameNotifications.h"
 
 namespace Game {
 
@@ -49,10 +48,11 @@ void Application::FrameTick() {
 void Application::OnApplicationPause(bool paused) {
     isPaused_ = paused;
     if (paused) {
-        GameNotifications::OnAppPause();
+        if (onPause.IsAlive())
+            onPause();
         Engine::KeyValueStore::Save();
-    } else {
-        GameNotifications::OnAppResume();
+    } else if (onResume.IsAlive()) {
+        onResume();
     }
 }
 

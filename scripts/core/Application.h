@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Delegate.h"
 #include "engine/scene/Component.h"
 #include "scripts/audio/SoundCfg.h"
 #include "scripts/core/ItemsCfg.h"
@@ -28,6 +29,10 @@ public:
     static inline bool isStarted = false;
     // The store had no key "tutorial" when the start-up began.
     static inline bool isFirstSession = false;
+    // What a pause and a resume tell the notifications, which lie above; the main scene installs
+    // them.
+    static inline Engine::Action& onPause = *new Engine::Action;
+    static inline Engine::Action& onResume = *new Engine::Action;
 
     ~Application() override;
 

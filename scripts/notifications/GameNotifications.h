@@ -1,6 +1,13 @@
 #pragma once
-// The game's local notifications: set up once from the main menu; while set up, a pause would
-// schedule the pending reminders and a resume take them back. No reminder is defined yet.
+// The game's reminders while it is in the background: 6, 24 and 48 hours after the first launch,
+// and when the lives are full again. Set up once from the main menu; from then on every pause
+// schedules a fresh set and every resume cancels them all.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/TimeSpan.h"
 
 namespace Game {
 
@@ -9,20 +16,23 @@ public:
     GameNotifications() = delete;
 
     static inline bool isInitialized = false;
-    // How often the pause and resume reports reached the notifications (tests); FreshGame resets
-    // them.
-    static inline int pauses = 0;
-    static inline int resumes = 0;
 
-    static void Initialize() { isInitialized = true; }
-    static void OnAppPause() { ++pauses; }
-    static void OnAppResume() { ++resumes; }
+    // The notifications module, the permission request (not awaited) and push messaging; once.
+    static void Initialize();
+    // Replaces the spans of the time reminders; their texts stay by position (a debug cheat).
+    static void SetCustomTimeRange(const std::vector<Engine::TimeSpan>& range);
+    static void OnAppPause();
+    static void OnAppResume();
 
-    static void Reset() {
-        isInitialized = false;
-        pauses = 0;
-        resumes = 0;
-    }
+    // Not initialised, the default spans (tests).
+    static void Reset();
+
+private:
+    static std::vector<Engine::TimeSpan>& TimeRange();
+    static void ScheduleTimeReminders();
+    static void ScheduleLivesReminder();
+    // Queued at the local time that is `remaining` from now, unless that is past.
+    static void Queue(Engine::TimeSpan remaining, const std::string& titleKey, const std::string& textKey);
 };
 
 }  // namespace Game

@@ -40,12 +40,14 @@
 #include "scripts/ads/AdsController.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/app/Startup.h"
+#include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/core/Flags.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/debug/Logs.h"
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/feature/marathon/MarathonEndPanel.h"
+#include "scripts/firebase/FirebaseManager.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelGenerator.h"
@@ -164,12 +166,15 @@ void ResetScripts() {
     Game::MarathonEndPanel::needShow = false;
     Game::WheelPanel::needToShow = false;
     Game::GoldWheelPanel::needToShow = false;
+    Game::FirebaseManager::Reset();
     Game::Logs::Init(false, 0);
     // Hooks the main scene installs go back to their defaults.
     Game::Admin::cheatsFactory = {};
     Game::Admin::onHide.RemoveAll();
     Game::Startup::initializeLevels = {};
     Game::Startup::tryPlayLevel = {};
+    Game::Application::onPause = {};
+    Game::Application::onResume = {};
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(ABEngineTest, SavedTestsAreRestoredStoppedOrKeptThenNewOnesStartAndAllAct
     const std::vector<std::string> forceStopped{"forced"};
     ListedRng rng({60});
 
-    AB::Init(SavedGroups({{"forced", 1}, {"gone", 0}, {"over", 1}, {"kept", 0}}), {"done"}, &forceStopped, &rng);
+    AB::Init(SavedGroups({{"forced", 1}, {"gone", 0}, {"over", 1}, {"kept", 0}}), {"done"}, &forceStopped,
+             &rng);
 
     EXPECT_EQ(journal, (std::vector<std::string>{"stop forced:1", "stop over:1", "start fresh:1",
                                                  "activate kept:0", "activate fresh:1"}));

@@ -50,10 +50,14 @@ protected:
                 return it != remote.end() ? it->second : std::string();
             }));
         LoadProfile();
-        VardixGames::Core::Stats::Add<TestStartedEvent>(Engine::Delegate<void(const TestStartedEvent&)>(
-            [this](const TestStartedEvent& e) { busEvents.push_back("started " + e.id + ":" + std::to_string(e.abGroup)); }));
-        VardixGames::Core::Stats::Add<TestStoppedEvent>(Engine::Delegate<void(const TestStoppedEvent&)>(
-            [this](const TestStoppedEvent& e) { busEvents.push_back("stopped " + e.id + ":" + std::to_string(e.abGroup)); }));
+        VardixGames::Core::Stats::Add<TestStartedEvent>(
+            Engine::Delegate<void(const TestStartedEvent&)>([this](const TestStartedEvent& e) {
+                busEvents.push_back("started " + e.id + ":" + std::to_string(e.abGroup));
+            }));
+        VardixGames::Core::Stats::Add<TestStoppedEvent>(
+            Engine::Delegate<void(const TestStoppedEvent&)>([this](const TestStoppedEvent& e) {
+                busEvents.push_back("stopped " + e.id + ":" + std::to_string(e.abGroup));
+            }));
     }
 
     static void SwitchOn(const std::string& listJson) {
@@ -300,7 +304,8 @@ TEST_F(AbTestsTest, ALanguageChangeKeepsTheGroupsConfigurationWithoutNewEvents) 
     Cfg::Init(false);
     SwitchOn(R"([{"name":"p"}])");
     const auto shipped = JsonUtils::LoadResource<Scheme::ProfileData>("Configs/profile_start_balance_new");
-    StartUp({R"({"id":"p","cfg":"profile","groups":[{"weight":0},{"weight":100,"cfg":"profile_start_balance_new"}]})"});
+    StartUp(
+        {R"({"id":"p","cfg":"profile","groups":[{"weight":0},{"weight":100,"cfg":"profile_start_balance_new"}]})"});
     ProfileSettings::reapplyTests = &GameTest::ReapplyActiveConfigs;
     ASSERT_EQ(Cfg::profile, shipped);
     Step(1.0);

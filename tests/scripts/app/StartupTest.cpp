@@ -37,6 +37,7 @@
 #include "scripts/ui/UI.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/firebase/SimulatedFirebase.h"
+#include "sdk/notifications/SimulatedNotifications.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/game/GameFixture.h"
@@ -229,13 +230,16 @@ TEST_F(StartupTest, SavedStatesOfEmbeddedTestsHoldAcrossRestartsAndOthersAreDrop
     }
 }
 
-TEST_F(StartupTest, APauseTellsTheNotifications) {
+TEST_F(StartupTest, APauseSchedulesTheRemindersAndAResumeCancelsThem) {
     game.Boot();
     ASSERT_TRUE(game.StepUntilStarted());
+    GameNotifications::Initialize();
+    game.Driver().StepFrames(2);
     Application::instance->OnApplicationPause(true);
+    // The three reminders after the first launch, and the lives spent on level 1.
+    EXPECT_EQ(Sdk::SimulatedNotifications::Shared().ScheduledNotifications().size(), 4u);
     Application::instance->OnApplicationPause(false);
-    EXPECT_EQ(GameNotifications::pauses, 1);
-    EXPECT_EQ(GameNotifications::resumes, 1);
+    EXPECT_TRUE(Sdk::SimulatedNotifications::Shared().ScheduledNotifications().empty());
 }
 
 // A copy of the shipped assets with some configuration files replaced.

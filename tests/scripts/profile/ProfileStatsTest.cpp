@@ -14,6 +14,12 @@ class FakeTest : public VardixGames::AB::ABTest {
 public:
     FakeTest(std::string id, std::int32_t group) : id_(std::move(id)) { abGroup = group; }
     std::string GetId() const override { return id_; }
+    bool StartRequirements() override { return false; }
+    bool StopRequirements() override { return false; }
+    void Start() override {}
+    void Activate() override {}
+    void Stop() override {}
+    VardixGames::Core::WeightList<std::int32_t> GetGroups() override { return {}; }
 
 private:
     std::string id_;
