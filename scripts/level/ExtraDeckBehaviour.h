@@ -22,6 +22,8 @@ public:
     CardBehaviour* CurrentCard() const { return nullptr; }
     std::int32_t CoveredCardsCount() const { return 0; }
     void DrawNextCard() {}
+    // The field is cleared: the cards left would fly to the stars; there are none.
+    void CompleteLevel() {}
 
 private:
     void RunAfterLoad();

@@ -48,7 +48,7 @@ struct State {
     bool isTutorialLevel = false;
     Engine::OrderedMap<std::string, std::int32_t> itemsSpent;
     std::optional<Scheme::LevelData> levelData;
-    std::optional<Scheme::ExtraGoalResult> extraGoalResult;
+    std::shared_ptr<Scheme::ExtraGoalResult> extraGoalResult;
     std::int32_t starsDiff = 0;
     bool isPaused = false;
     std::vector<std::string> appliedWords;
@@ -86,7 +86,7 @@ void SendFinishLevel(const State& state, bool complete, std::int32_t stars) {
 }
 
 bool ExtraGoalMet() {
-    const std::optional<Scheme::ExtraGoalResult>& result = Current().extraGoalResult;
+    const auto& result = Current().extraGoalResult;
     return result && result->IsSuccess();
 }
 
@@ -207,8 +207,8 @@ void LevelController::AddSpentItem(const std::string& id, std::int32_t count) {
     Current().itemsSpent[id] += count;
 }
 
-void LevelController::SetExtraGoalResult(const Scheme::ExtraGoalResult& extraGoalResult) {
-    Current().extraGoalResult = extraGoalResult;
+void LevelController::SetExtraGoalResult(std::shared_ptr<Scheme::ExtraGoalResult> extraGoalResult) {
+    Current().extraGoalResult = std::move(extraGoalResult);
 }
 
 void LevelController::SetTutorialLevel(bool isTutorialLevel) {
@@ -401,8 +401,7 @@ const Scheme::LevelData* LevelController::LevelData() {
 }
 
 const Scheme::ExtraGoalResult* LevelController::ExtraGoalResult() {
-    const std::optional<Scheme::ExtraGoalResult>& result = Current().extraGoalResult;
-    return result ? &*result : nullptr;
+    return Current().extraGoalResult.get();
 }
 
 std::int32_t LevelController::StarsDiff() {

@@ -4,6 +4,7 @@
 // as a win or a loss, writing progress, stars, rating and statistics.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,7 +53,9 @@ public:
                           const std::string& cipherString);
     static void AddScore(std::int32_t score);
     static void AddSpentItem(const std::string& id, std::int32_t count);
-    static void SetExtraGoalResult(const Scheme::ExtraGoalResult& extraGoalResult);
+    // The level screen's extra goal keeps counting into this very result, which the end of the
+    // level and the result screen read.
+    static void SetExtraGoalResult(std::shared_ptr<Scheme::ExtraGoalResult> extraGoalResult);
     // The tutorials of the first levels hand over to the next level instead of the win screen.
     static void SetTutorialLevel(bool isTutorialLevel);
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "scripts/scheme/LevelData.h"
+
 namespace Game {
 
 class TutorialManager {
@@ -19,6 +21,8 @@ public:
     // Starts the first tutorial due in the menu; none is.
     static void OnEnterMenu() {}
     static bool HasCurrent() { return !current.empty(); }
+    // Starts the first tutorial due on the level screen; none is.
+    static void OnEnterLevel(const Scheme::LevelData&) {}
 };
 
 }  // namespace Game

@@ -5,21 +5,43 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "libs/core/DelayedCall.h"
 #include "libs/lang/LangText.h"
 #include "libs/tav/ShowData.h"
+#include "libs/ui/LongTapHandler.h"
+#include "scripts/core/Application.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/debug/Admin.h"
 #include "scripts/level/CardField.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelGoalComponent.h"
+#include "scripts/level/LevelsManager.h"
+#include "scripts/level/StarsBehaviour.h"
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileSettings.h"
+#include "scripts/profile/TutorialProgress.h"
+#include "scripts/scheme/AllGoalsData.h"
+#include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/ComplimentsController.h"
+#include "scripts/ui/level/GoalViews.h"
+#include "scripts/ui/level/HolderGroup.h"
+#include "scripts/ui/level/HolderItem.h"
 #include "scripts/ui/level/specialcards/CardViews.h"
 #include "scripts/ui/level/specialcards/SpecialCardViews.h"
+#include "scripts/ui/menu/HudBehaviour.h"
+#include "scripts/ui/menu/MenuWidgets.h"
 
 namespace Game {
 
@@ -30,6 +52,11 @@ using Engine::Color;
 constexpr int kFieldColumns = 11;
 constexpr int kFieldRows = 13;
 constexpr float kBoardCardScale = 0.6f;
+constexpr float kSideItemSize = 130;
+constexpr const char* FirstLevelTutorial = "TutorialFirstLevel";
+
+const Color BackgroundTop = Color::FromRgb(0x3B3F9E);
+const Color BackgroundBottom = Color::FromRgb(0x1B1F5C);
 
 Engine::GameObject* Anchored(const char* name, Engine::GameObject& parent, Engine::Vector2 anchor,
                              Engine::Vector2 size, Engine::Vector2 position) {
@@ -57,6 +84,31 @@ Engine::Text* ButtonLabel(Engine::Button& button, const std::string& text) {
     return shown;
 }
 
+// A column of side items down one edge of the screen.
+Engine::GameObject* SideHolder(const char* name, Engine::GameObject& parent, float anchorX, float x) {
+    auto* holder = Anchored(name, parent, {anchorX, 0.5f}, {kSideItemSize, 600}, {x, 100});
+    auto* layout = holder->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetSpacing(20);
+    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    return holder;
+}
+
+HolderItem* SideItem(const char* name, Engine::GameObject& holder, std::int32_t order, bool canChangeParent) {
+    auto* object = CardViews::Child(name, holder, {kSideItemSize, kSideItemSize});
+    auto* item = object->AddComponent<HolderItem>();
+    item->order = order;
+    item->canChangeParent = canChangeParent;
+    return item;
+}
+
+Engine::CanvasGroup* GroupOf(Engine::GameObject* object) {
+    return object ? object->GetOrAddComponent<Engine::CanvasGroup>() : nullptr;
+}
+
 }  // namespace
 
 void LevelPanel::Register() {
@@ -66,19 +118,15 @@ void LevelPanel::Register() {
 
 Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     auto* root = Engine::GameObject::Create("LevelPanel", parent);
+    root->SetActive(false);
     root->Transform().SetAnchors({0, 0}, {1, 1});
     root->Transform().SetSizeDelta({0, 0});
-    auto* background = root->AddComponent<Engine::Image>();
-    background->SetGradient(
-        Engine::CornerGradient::Vertical(Color::FromRgb(0x1B1F5C), Color::FromRgb(0x3B3F9E)));
+    auto* backgroundObject = CardViews::Child("Background", *root, {});
+    backgroundObject->Transform().SetAnchors({0, 0}, {1, 1});
+    auto* background = backgroundObject->AddComponent<Engine::Image>();
+    background->SetGradient(Engine::CornerGradient::Vertical(BackgroundBottom, BackgroundTop));
 
-    auto* hud = Anchored("Hud", *root, {0.5f, 1}, {1000, 150}, {0, -110});
-    CardViews::Rounded(*hud, Color::FromRgb(0x2A2E7A), 40);
-    auto* scoreObject = CardViews::Child("Score", *hud, {600, 120});
-    auto* score = CardViews::Label(*scoreObject, 64, Color::FromRgb(0xFFD23F));
-    score->SetOutline(Engine::TextOutline{Color::FromRgb(0x1B1F5C), 2.0f});
-
-    auto* fieldObject = Anchored("Field", *root, {0.5f, 0.5f}, {}, {0, 110});
+    auto* fieldObject = Anchored("Field", *root, {0.5f, 0.5f}, {}, {0, 60});
     auto* field = fieldObject->AddComponent<CardField>();
     field->cellSize = CellSize;
     field->tileSize = {CellSize, CellSize};
@@ -133,11 +181,19 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     board->clearTipCanvas = tip;
     board->field = field;
 
-    auto* goal = hud->AddComponent<LevelGoalComponent>();
-    goal->flyTarget = scoreObject;
+    auto* top = Anchored("Top", *root, {0.5f, 1}, {1040, 300}, {0, -330});
+    auto* goal = GoalViews::BuildGoal(*top, 1040);
+    goal->Transform().SetAnchoredPosition({0, 70});
+    goal->field = field;
+    auto* levelNumber = CardViews::Child("LevelNumber", *top, {480, 90}, {-270, -70});
+    auto* levelLabel = MenuWidgets::AddLabel(levelNumber, 48, Color::White(), BackgroundBottom);
+    levelNumber->GetComponent<Engine::Text>()->SetRaycastTarget(true);
+    auto* extraGoal = GoalViews::BuildExtraGoal(*top);
+    extraGoal->Transform().SetAnchoredPosition({290, -70});
+
     auto* deck =
         Anchored("ExtraDeck", *root, {0.5f, 0}, {10, 10}, {0, 0})->AddComponent<ExtraDeckBehaviour>();
-    auto* extraGoal = hud->AddComponent<ExtraGoalBehaviour>();
+    auto* boosters = Anchored("Boosters", *root, {0.5f, 0}, {1040, 130}, {0, 520});
     board->extraDeck = deck;
     board->extraGoal = extraGoal;
     field->inputBoard = board;
@@ -145,50 +201,168 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     field->goal = goal;
     field->dealStartPoint = dealPoint;
 
+    auto* sides = CardViews::Child("SideItems", *root, {});
+    sides->Transform().SetAnchors({0, 0}, {1, 1});
+    auto* holders = sides->AddComponent<HolderGroup>();
+    holders->rightHolder = SideHolder("RightHolder", *sides, 1, -kSideItemSize / 2 - 16);
+    holders->leftHolder = SideHolder("LeftHolder", *sides, 0, kSideItemSize / 2 + 16);
+    auto* hintPlace = SideItem("HintPlace", *holders->rightHolder, 0, true);
+    auto* glossary = SideItem("GlossaryButton", *holders->rightHolder, 1, true);
+    glossary->Object().AddComponent<Engine::Image>()->SetSprite(Engine::Sprites::Emoji("\U0001F4D6"));
+    glossary->Object().AddComponent<Engine::Button>();
+
+    auto* hud = HudBehaviour::Build(root, false);
+
     auto* panel = root->AddComponent<LevelPanel>();
+    panel->backgroundImage = background;
     panel->field = field;
     panel->inputBoard = board;
-    panel->goal = goal;
     panel->extraDeck = deck;
+    panel->levelText = levelLabel;
+    panel->hud = hud;
+    panel->goalComponent = goal;
     panel->extraGoal = extraGoal;
+    panel->boosters = boosters;
+    panel->hintPlace = &hintPlace->Object();
     panel->dealStartPoint = dealPoint;
-    panel->scoreText = score;
+    panel->glossaryButton = &glossary->Object();
     goal->checkComplete = Engine::Action::Bind(panel, &LevelPanel::CheckComplete);
     field->Initialize();
+    hud->Object().SetActive(true);
+    root->SetActive(true);
+    // The glossary has no screen yet, so its button stays out of the layout.
+    glossary->Object().SetActive(false);
     return root;
 }
 
 void LevelPanel::Awake() {
     instance = this;
-    LevelController::OnScore.Add(Engine::Delegate<void(std::int32_t)>::Bind(this, &LevelPanel::ShowScore));
-}
-
-void LevelPanel::Start() {
-    ShowScore(LevelController::CurrentLevelScore());
 }
 
 void LevelPanel::OnDestroy() {
-    LevelController::OnScore.Remove(Engine::Delegate<void(std::int32_t)>::Bind(this, &LevelPanel::ShowScore));
+    VardixGames::Core::DelayedCall::Remove(&LevelController::CompleteLevel);
     if (instance == this)
         instance = nullptr;
 }
 
 void LevelPanel::OnShow(const Tav::ShowData& data) {
+    PanelBehaviour::OnShow(data);
     const auto* level = Tav::ShowArg<Scheme::LevelData>(data, 0);
-    if (!level || !field)
+    if (!level)
         return;
-    ShowScore(0);
-    field->LoadLevel(*level, &LevelController::BeginLevel);
+    levelData = *level;
+    Application::DisableTouchInput();
+    DisableUiElements();
+
+    LevelsManager& levels = LevelsManager::Instance();
+    if (IsFirstTryOfNewChapter()) {
+        SetBackgroundImage(levels.GetPreviousChapter().GetBackgroundSpritePath());
+        Engine::Weak<LevelPanel> self(this);
+        UI::NewChapterPanel.Show({levels.GetCurrentChapter(), Engine::Action([self] {
+                                      if (!self)
+                                          return;
+                                      self->EnableUiElementsImmediately();
+                                      self->StartLevel();
+                                  })});
+        return;
+    }
+    SetBackgroundImage(levels.GetChapter(*levelData).GetBackgroundSpritePath());
+    EnableUiElementsImmediately();
+    StartLevel();
+}
+
+bool LevelPanel::IsFirstTryOfNewChapter() const {
+    if (!LevelController::IsItLastLevel() || !Profile::levels->data)
+        return false;
+    const std::int32_t current = Profile::levels->CurrentLevel();
+    const Scheme::ChapterData& previous = LevelsManager::Instance().GetPreviousChapter();
+    const std::int32_t previousLast =
+        previous.levels && !previous.levels->empty() ? previous.levels->back().level : 0;
+    return current == previousLast + 1 && Profile::levels->data->triesCount == 1 && current != 1;
+}
+
+void LevelPanel::SetUiAlpha(float alpha) {
+    for (Engine::GameObject* object :
+         {field ? &field->Object() : nullptr, extraDeck ? &extraDeck->Object() : nullptr,
+          inputBoard ? &inputBoard->Object() : nullptr, goalComponent ? &goalComponent->Object() : nullptr,
+          boosters.Get(), glossaryButton.Get()}) {
+        if (auto* group = GroupOf(object))
+            group->SetAlpha(alpha);
+    }
+}
+
+void LevelPanel::DisableUiElements() {
+    SetUiAlpha(0);
+    if (extraGoal)
+        extraGoal->Object().SetActive(false);
+}
+
+void LevelPanel::EnableUiElementsImmediately() {
+    SetUiAlpha(1);
+}
+
+void LevelPanel::StartLevel() {
+    if (!levelData)
+        return;
+    const Scheme::LevelData& level = *levelData;
+    if (goalComponent && goalComponent->stars && Cfg::levelGoals && Cfg::allGoals)
+        goalComponent->stars->Set(level.GetScoreRange(*Cfg::levelGoals, *Cfg::allGoals));
+    if (extraGoal) {
+        extraGoal->Object().SetActive(true);
+        extraGoal->Set(Cfg::levelGoals && Cfg::allGoals ? level.GetExtraGoal(*Cfg::levelGoals, *Cfg::allGoals)
+                                                        : std::nullopt);
+    }
+    if (field)
+        field->LoadLevel(level, &LevelController::BeginLevel);
+    if (levelText) {
+        levelText->Set("#level_number").Add("level", level.level).Render();
+        auto* longTap = levelText->Object().GetOrAddComponent<VardixGames::UI::LongTapHandler>();
+        longTap->SetLongTapDuration(adminHoldTime);
+        longTap->onLongTap.Add(Engine::Action::Bind(this, &LevelPanel::ShowAdmin));
+    }
+    if (goalComponent)
+        goalComponent->UpdateGoals(false);
+    Application::snd().levelMusic.SetMusic();
+    const bool firstLevelTutorial =
+        level.level == 1 &&
+        !(Profile::tutorialProgress && Profile::tutorialProgress->IsCompleted(FirstLevelTutorial));
+    if (!firstLevelTutorial)
+        Application::snd().dealDeck.PlayEffect();
+    TutorialManager::OnEnterLevel(level);
+}
+
+void LevelPanel::ShowAdmin() {
+    if (Profile::settings && Profile::settings->data && Profile::settings->data->debug)
+        Admin::Show();
 }
 
 void LevelPanel::CheckComplete() {
-    if (field && !field->AnyCardsLeft() && goal && !goal->AnyFlyingCards())
+    if ((field && field->AnyCardsLeft()) || (goalComponent && !goalComponent->FlyingCards().empty()))
+        return;
+    if (extraDeck)
+        extraDeck->CompleteLevel();
+    if (extraGoal)
+        extraGoal->CompleteLevel();
+    const std::int32_t number = levelData ? levelData->level : 0;
+    if ((number == 1 || number == 2) && LevelController::IsTutorialLevel())
+        VardixGames::Core::DelayedCall::Once(&LevelController::CompleteLevel,
+                                             Engine::TimeSpan::FromSeconds(TutorialCompleteSeconds));
+    else
         LevelController::CompleteLevel();
 }
 
-void LevelPanel::ShowScore(std::int32_t score) {
-    if (scoreText)
-        scoreText->SetText(std::to_string(score));
+void LevelPanel::SetBackgroundImage(const std::string& spritePath) {
+    auto* image = backgroundImage.Get();
+    if (!image)
+        return;
+    std::shared_ptr<Engine::Sprite> sprite =
+        Engine::Resources::Resolve(spritePath, Engine::Resources::SpriteExtensions())
+            ? Engine::Sprites::Load(spritePath)
+            : nullptr;
+    if (!sprite)
+        return;
+    image->SetSprite(sprite);
+    image->SetGradient(std::nullopt);
 }
 
 }  // namespace Game

@@ -1,20 +1,32 @@
 #pragma once
-// The level screen: the HUD with the score, the card field, the input board and the buttons. A
-// show puts the level on the field; the level ends once the field and the flights are empty.
+// The level screen: the HUD, the goal bar with the extra goal, the card field, the input board
+// and the places of the boosters, the hint and the glossary button. A show deals the level (after
+// the new-chapter popup on the first try of a chapter's first level); the level ends once the
+// field and the flights are empty.
 
+#include <optional>
+#include <string>
+
+#include "engine/base/TimeSpan.h"
 #include "engine/scene/Weak.h"
 #include "libs/tav/PanelBehaviour.h"
+#include "scripts/scheme/LevelData.h"
 
 namespace Engine {
 class GameObject;
-class Text;
+class Image;
 }  // namespace Engine
+
+namespace VardixGames::Lang {
+class LangText;
+}
 
 namespace Game {
 
 class CardField;
 class ExtraDeckBehaviour;
 class ExtraGoalBehaviour;
+class HudBehaviour;
 class InputBoardBehaviour;
 class LevelGoalComponent;
 
@@ -22,17 +34,29 @@ class LevelPanel : public Tav::PanelBehaviour {
 public:
     static constexpr float CellSize = 90.0f;
     static constexpr float CardSize = 2 * CellSize;
+    static constexpr float TutorialCompleteSeconds = 1.2f;
 
-    // The screen while it is shown; null otherwise.
+    // The screen while it exists; null otherwise.
     static inline LevelPanel* instance = nullptr;
 
+    Engine::Weak<Engine::Image> backgroundImage;
     Engine::Weak<CardField> field;
     Engine::Weak<InputBoardBehaviour> inputBoard;
-    Engine::Weak<LevelGoalComponent> goal;
     Engine::Weak<ExtraDeckBehaviour> extraDeck;
+    Engine::Weak<VardixGames::Lang::LangText> levelText;
+    Engine::Weak<HudBehaviour> hud;
+    Engine::Weak<LevelGoalComponent> goalComponent;
     Engine::Weak<ExtraGoalBehaviour> extraGoal;
+    // Where the booster buttons go.
+    Engine::Weak<Engine::GameObject> boosters;
+    // Where the word hint's button goes.
+    Engine::Weak<Engine::GameObject> hintPlace;
     Engine::Weak<Engine::GameObject> dealStartPoint;
-    Engine::Weak<Engine::Text> scoreText;
+    // Hidden until the glossary exists.
+    Engine::Weak<Engine::GameObject> glossaryButton;
+    std::optional<Scheme::LevelData> levelData;
+    // How long the level number is held to open the admin console (debug only).
+    Engine::TimeSpan adminHoldTime = Engine::TimeSpan::FromSeconds(2);
 
     // The screen's tree under `parent`.
     static Engine::GameObject* Build(Engine::GameObject* parent);
@@ -43,14 +67,20 @@ public:
     void OnShow(const Tav::ShowData& data) override;
     // Ends the level when no card is left on the field or in flight.
     void CheckComplete();
+    // The picture at that resource path; the drawn background stays when there is none.
+    void SetBackgroundImage(const std::string& spritePath);
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
-    void ShowScore(std::int32_t score);
+    void DisableUiElements();
+    void EnableUiElementsImmediately();
+    void SetUiAlpha(float alpha);
+    void StartLevel();
+    void ShowAdmin();
+    bool IsFirstTryOfNewChapter() const;
 };
 
 }  // namespace Game

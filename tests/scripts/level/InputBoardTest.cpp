@@ -92,6 +92,7 @@ TEST_F(InputBoardTest, AWildCardAppliesAsTheLetterItStandsFor) {
     auto* wild = wildObject->AddComponent<WildCardBehaviour>();
     wild->SetField(field);
     wild->SetCard(Card(5, 5, 0, u'*'), true);
+    extraGoal->Set(Scheme::ExtraGoalData{Scheme::ExtraGoalType::Score, 0, 100});
     std::vector<UseBoosterEvent> events;
     VardixGames::Core::Stats::Add<UseBoosterEvent>(
         [&events](const UseBoosterEvent& e) { events.push_back(e); });
@@ -111,14 +112,14 @@ TEST_F(InputBoardTest, AWildCardAppliesAsTheLetterItStandsFor) {
     EXPECT_EQ(events[0].boosterName, "wild_card");
     EXPECT_EQ(events[0].count, 1);
     EXPECT_EQ(wild->CardData().letter, u'A');
-    EXPECT_EQ(extraGoal->Score(), 8);
+    EXPECT_EQ(extraGoal->Data()->current, 8);
     EXPECT_FALSE(Engine::EventSystem::IsEnabled());
 
     Step(3.0);
     // The landing scores the letter shown: C 3 + A 1 + T 1, doubled.
     EXPECT_EQ(LevelController::CurrentLevelScore(), 10);
     EXPECT_FALSE(field->AnyCardsLeft());
-    EXPECT_FALSE(goal->AnyFlyingCards());
+    EXPECT_TRUE(goal->FlyingCards().empty());
 }
 
 TEST_F(InputBoardTest, TouchComesBackOnlyWhileTheFieldHasCards) {

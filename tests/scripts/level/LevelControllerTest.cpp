@@ -104,7 +104,9 @@ protected:
         LevelController::AddScore(points);
     }
 
-    static void SetNoGoal() { LevelController::SetExtraGoalResult({}); }
+    static void SetNoGoal() {
+        LevelController::SetExtraGoalResult(std::make_shared<Scheme::ExtraGoalResult>());
+    }
 
     static void SetMetGoal() {
         Scheme::ExtraGoalResult result;
@@ -112,7 +114,7 @@ protected:
         result.goalData->type = Scheme::ExtraGoalType::Score;
         result.goalData->required = 1;
         result.current = 1;
-        LevelController::SetExtraGoalResult(result);
+        LevelController::SetExtraGoalResult(std::make_shared<Scheme::ExtraGoalResult>(result));
     }
 
     static std::int32_t Lives() { return Profile::items->GetCount(ProfileItems::Lives); }

@@ -1,90 +1,31 @@
+// The level screen on the shell, played with taps as a player would: a show with its background
+// and the new-chapter popup, the end of a level, the admin console's long tap, and the holder
+// layout of the screen's side items.
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "libs/core/DelayedCall.h"
-#include "libs/core/Ticker.h"
-#include "scripts/core/Application.h"
-#include "scripts/core/Cfg.h"
-#include "scripts/dictionary/DictionaryData.h"
-#include "scripts/level/CardField.h"
-#include "scripts/level/InputBoardBehaviour.h"
-#include "scripts/level/LevelController.h"
-#include "scripts/scheme/AllGoalsData.h"
-#include "scripts/scheme/AlphabetData.h"
-#include "scripts/scheme/LevelGoalsData.h"
-#include "scripts/ui/PanelsRoot.h"
-#include "scripts/ui/Screens.h"
-#include "scripts/ui/UI.h"
-#include "scripts/ui/level/LevelPanel.h"
-#include "tests/scripts/level/LevelsTest.h"
-#include "tests/support/LevelCard.h"
-#include "tests/support/frame/FrameDriver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprites.h"
+#include "scripts/debug/Admin.h"
+#include "scripts/level/ExtraGoalBehaviour.h"
+#include "scripts/level/LevelsManager.h"
+#include "scripts/profile/ProfileSettings.h"
+#include "scripts/ui/level/HolderGroup.h"
+#include "scripts/ui/level/HolderItem.h"
+#include "tests/libs/tav/TestPictures.h"
+#include "tests/scripts/level/LevelScreenFixture.h"
+#include "tests/scripts/ui/menu/RecordingPanel.h"
 
 namespace Game::Testing {
 namespace {
 
-// The level screen on the shell, played with taps as a player would.
-class LevelScreenTest : public LevelsTest {
-protected:
-    LevelScreenTest() {
-        Engine::Resources::Reset();
-        UI::Reset();
-        Screens::Register();
-        LevelPanel::Register();
-        auto& alphabet = Cfg::alphabet.emplace();
-        alphabet.vowels = "AO";
-        alphabet.letters.emplace();
-        for (const auto& [letter, score] : std::vector<std::pair<char16_t, int>>{
-                 {u'A', 1}, {u'C', 3}, {u'T', 1}, {u'O', 1}, {u'D', 2}, {u'G', 2}, {u'*', 0}})
-            alphabet.letters->push_back({letter, score});
-        alphabet.Init();
-        Cfg::dictionary.emplace("CAT\nDOG\n");
-        Cfg::levelGoals.emplace();
-        Cfg::allGoals.emplace();
-        InputBoardBehaviour::Reset();
-        Engine::GameObject::Create("Application")->AddComponent<Application>();
-        PanelsRoot::Build();
-        LevelController::showWinPanel = [this](const Scheme::LevelData&, bool) { ++winPanels; };
-        driver.StepFrame();
-    }
-
-    ~LevelScreenTest() override {
-        InputBoardBehaviour::Reset();
-        UI::Reset();
-        Engine::Resources::Reset();
-    }
-
-    // D O G on the bottom layer, each half covered by C A T above.
-    static Scheme::LevelData FixtureLevel() {
-        Scheme::LevelData level;
-        level.level = 7;
-        level.cards =
-            std::vector<Scheme::CardData>{Card(1, 2, 0, u'D'), Card(3, 2, 0, u'O'), Card(5, 2, 0, u'G'),
-                                          Card(1, 3, 1, u'C'), Card(3, 3, 1, u'A'), Card(5, 3, 1, u'T')};
-        return level;
-    }
-
-    CardBehaviour& CardOf(char16_t letter) {
-        for (auto* card : LevelPanel::instance->field->Cards())
-            if (card->CardData().letter == letter)
-                return *card;
-        throw std::runtime_error("no such card");
-    }
-
-    // At the card's lower part, which the card above it leaves free.
-    void TapCard(char16_t letter) {
-        const auto corners = CardOf(letter).Object().Transform().WorldCorners();
-        driver.TapAt({(corners[0].x + corners[2].x) / 2, corners[0].y + (corners[2].y - corners[0].y) / 4});
-        driver.StepSeconds(0.4);
-    }
-
-    int winPanels = 0;
-};
+using LevelScreenTest = LevelScreenFixture;
 
 TEST_F(LevelScreenTest, AFixtureLevelPlaysWordByWordToItsEnd) {
     LevelController::PlayLevel(FixtureLevel());
