@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
+#include "libs/lang/LangText.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/level/ExtraGoalBehaviour.h"
+#include "scripts/level/LevelGoalComponent.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/ui/level/HolderGroup.h"
@@ -59,6 +62,166 @@ TEST_F(LevelScreenTest, AFixtureLevelPlaysWordByWordToItsEnd) {
     EXPECT_FALSE(LevelController::IsLevelPlaying());
     EXPECT_EQ(winPanels, 1);
     EXPECT_FALSE(Engine::EventSystem::IsEnabled());
+}
+
+// Two chapters of four levels, each with its own background picture.
+class ChapterScreenTest : public LevelScreenFixture {
+protected:
+    ChapterScreenTest() {
+        // The fixture chapters instead of the shipped ones.
+        Engine::Resources::SetAssetsRoot(testFolder.Path() / "assets");
+        WriteChapters("En", 2, 4);
+        for (const char* picture : {"chapter_1_en", "chapter_2_en"})
+            WriteAsset(std::string("UI/Adventure/ChaptersSprite/") + picture + ".png", TavTest::kPng);
+        LevelsManager::Instance().Initialize();
+        Engine::Resources::RegisterBuilder(UI::NewChapterPanel.resourcePath,
+                                           Engine::Resources::Builder(&RecordingPanel::Build));
+        RecordingPanel::shows.clear();
+    }
+
+    bool ShowsPicture(const char* picture) {
+        return Screen().backgroundImage->GetSprite() ==
+               Engine::Sprites::Load(std::string("UI/Adventure/ChaptersSprite/") + picture);
+    }
+
+    float FieldAlpha() { return Screen().field->Object().GetComponent<Engine::CanvasGroup>()->Alpha(); }
+};
+
+TEST_F(ChapterScreenTest, TheNewChapterPopupComesBeforeTheFirstTryOfAChaptersFirstLevel) {
+    struct Case {
+        std::int32_t current;
+        std::int32_t played;
+        std::int32_t triesBefore;
+        bool popup;
+        const char* picture;
+    };
+    for (const Case& c : {Case{5, 5, 0, true, "chapter_1_en"}, Case{5, 5, 1, false, "chapter_2_en"},
+                          Case{1, 1, 0, false, "chapter_1_en"}, Case{5, 3, 0, false, "chapter_1_en"},
+                          Case{6, 6, 0, false, "chapter_2_en"}}) {
+        SCOPED_TRACE("current " + std::to_string(c.current) + ", played " + std::to_string(c.played) +
+                     ", tries " + std::to_string(c.triesBefore));
+        SetCurrentLevel(c.current);
+        Profile::levels->data->triesCount = c.triesBefore;
+        RecordingPanel::shows.clear();
+        LevelController::PlayLevel(*LevelsManager::Instance().GetLevel(c.played));
+        driver.StepSeconds(1.0);
+        EXPECT_EQ(RecordingPanel::shows.size(), c.popup ? 1u : 0u);
+        EXPECT_TRUE(ShowsPicture(c.picture));
+        EXPECT_EQ(Screen().field->IsLoadedLevel(), !c.popup);
+        EXPECT_EQ(Engine::EventSystem::IsEnabled(), !c.popup);
+        if (c.popup) {
+            // Nothing of the level starts until the popup is done.
+            EXPECT_FLOAT_EQ(FieldAlpha(), 0.0f);
+            EXPECT_FALSE(Screen().extraGoal->Object().ActiveSelf());
+            EXPECT_EQ(Screen().extraGoal->Data(), nullptr);
+            const auto& show = RecordingPanel::shows[0];
+            ASSERT_EQ(show.size(), 2u);
+            EXPECT_EQ(std::any_cast<Scheme::ChapterData>(show[0]).chapterId, 2);
+            std::any_cast<Engine::Action>(show[1])();
+            UI::NewChapterPanel.Close();
+            driver.StepSeconds(1.0);
+            EXPECT_TRUE(Screen().field->IsLoadedLevel());
+            EXPECT_TRUE(Engine::EventSystem::IsEnabled());
+        }
+        EXPECT_FLOAT_EQ(FieldAlpha(), 1.0f);
+        EXPECT_NE(Screen().extraGoal->Data(), nullptr);
+        LevelController::FinishLevel();
+    }
+}
+
+TEST_F(LevelScreenTest, TheTutorialLevelsCompleteShortlyAfterTheLastLanding) {
+    struct Case {
+        std::int32_t level;
+        bool tutorial;
+        bool delayed;
+    };
+    for (const Case& c :
+         {Case{2, true, true}, Case{1, true, true}, Case{3, true, false}, Case{2, false, false}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.tutorial ? ", tutorial" : ""));
+        Play(FixtureLevel(c.level));
+        LevelController::SetTutorialLevel(c.tutorial);
+        SpellAndApply(u"CAT");
+        driver.StepSeconds(1.5);
+        SpellAndApply(u"DOG");
+        ASSERT_TRUE(driver.StepUntil([&] { return Screen().goalComponent->FlyingCards().empty(); }));
+        EXPECT_EQ(LevelController::IsLevelPlaying(), c.delayed);
+        driver.StepSeconds(1.1);
+        EXPECT_EQ(LevelController::IsLevelPlaying(), c.delayed);
+        driver.StepSeconds(0.2);
+        EXPECT_FALSE(LevelController::IsLevelPlaying());
+    }
+}
+
+TEST_F(LevelScreenTest, HoldingTheLevelNumberOpensTheAdminConsoleOnlyInDebug) {
+    Play(FixtureLevel());
+    EXPECT_EQ(Screen().levelText->Key()->id, "#level_number");
+    EXPECT_EQ(Screen().levelText->Key()->values->at("level").ToText(), "7");
+    int opened = 0;
+    const auto hold = [&] {
+        Admin::cheatsFactory = [&opened] { ++opened; };
+        const auto centre = TestSupport::FrameDriver::ScreenCentreOf(Screen().levelText->Object());
+        driver.PointerMove(centre);
+        driver.PointerDown(centre);
+        driver.StepSeconds(Screen().adminHoldTime.TotalSeconds() + 0.2);
+        driver.PointerUp(centre);
+        driver.StepFrame();
+    };
+    hold();
+    EXPECT_EQ(opened, 0);
+    Profile::settings->ToggleDebug();
+    hold();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(LevelScreenTest, AHolderGroupOverflowsItsFirstMovableItemsToTheLeft) {
+    Play(FixtureLevel());
+    auto* root = Engine::GameObject::Create("Holders", &Screen().Object());
+    root->SetActive(false);
+    auto* right = Engine::GameObject::Create("Right", root);
+    auto* left = Engine::GameObject::Create("Left", root);
+    std::vector<HolderItem*> items(6);
+    for (int order : {3, 5, 0, 1, 4, 2}) {
+        auto* item =
+            Engine::GameObject::Create("Item" + std::to_string(order), right)->AddComponent<HolderItem>();
+        item->order = order;
+        item->canChangeParent = order != 1;
+        items[static_cast<std::size_t>(order)] = item;
+    }
+    auto* group = root->AddComponent<HolderGroup>();
+    group->rightHolder = right;
+    group->leftHolder = left;
+    root->SetActive(true);
+    EXPECT_EQ(group->HolderItems().size(), 6u);
+    driver.StepFrame();
+
+    const auto names = [](const Engine::GameObject* holder) {
+        std::string shown;
+        for (const auto* child : holder->Children())
+            shown += child->Name().substr(4);
+        return shown;
+    };
+    const auto members = [&](const Engine::GameObject* holder) {
+        std::string shown = names(holder);
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    // Six active items, four fit: the first two would go left, but the second may not move.
+    EXPECT_EQ(names(left), "0");
+    EXPECT_EQ(names(right), "12345");
+
+    items[5]->Object().SetActive(false);
+    items[4]->Object().SetActive(false);
+    driver.StepFrame();
+    EXPECT_EQ(names(left), "");
+    EXPECT_EQ(members(right), "012345");
+
+    // An item the group leaves alone stays where it is.
+    items[4]->isEnable = false;
+    items[4]->Object().SetParent(left, false);
+    items[5]->Object().SetActive(true);
+    driver.StepFrame();
+    EXPECT_EQ(members(left), "04");
+    EXPECT_EQ(members(right), "1235");
 }
 
 }  // namespace
