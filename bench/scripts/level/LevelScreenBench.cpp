@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench/support/Target.h"
 #include "engine/anim/Tweens.h"
@@ -18,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UISystem.h"
@@ -26,7 +30,9 @@
 #include "scripts/core/Cfg.h"
 #include "scripts/dictionary/DictionaryData.h"
 #include "scripts/level/CardField.h"
+#include "scripts/profile/Profile.h"
 #include "scripts/scheme/AlphabetData.h"
+#include "scripts/scheme/ProfileData.h"
 #include "scripts/ui/level/LevelPanel.h"
 
 namespace {
@@ -64,6 +70,17 @@ Scheme::LevelData SixtyCards() {
     return level;
 }
 
+// A new player's profile in a store of its own, for the screen's HUD.
+std::filesystem::path LoadPlayer() {
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("level_screen_bench_" + std::to_string(::getpid()) + ".db");
+    KeyValueStore::Open(store);
+    Game::Cfg::profile.emplace().livesLimit = 5;
+    Game::Profile::LoadSettings();
+    Game::Profile::LoadLocal();
+    return store;
+}
+
 double CpuMs() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
@@ -86,6 +103,7 @@ void DealAndIdleSixtyCards(benchmark::State& state) {
     RenderSystem::Install(backend);
     Tweens::Install();
     SetUpWords();
+    const std::filesystem::path store = LoadPlayer();
     GameObject::Create("Application")->AddComponent<Game::Application>();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -111,6 +129,8 @@ void DealAndIdleSixtyCards(benchmark::State& state) {
     Tweens::Reset();
     Host::Reset();
     Clock::Reset();
+    KeyValueStore::Close();
+    std::filesystem::remove(store);
 }
 BENCHMARK(DealAndIdleSixtyCards)->Iterations(3)->Unit(benchmark::kMillisecond);
 

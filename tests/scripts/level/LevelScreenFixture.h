@@ -17,6 +17,7 @@
 #include "scripts/level/CardField.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
+#include "scripts/scheme/AdsConfigData.h"
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/AlphabetData.h"
 #include "scripts/scheme/ExtraDeckData.h"
@@ -51,6 +52,7 @@ protected:
         Cfg::levelGoals.emplace();
         Cfg::allGoals.emplace();
         Cfg::extraDeck.emplace();
+        Cfg::ads.emplace();
         Cfg::starsGift.emplace().ExtraGoalReward = 50;
         InputBoardBehaviour::Reset();
         Engine::GameObject::Create("Application")->AddComponent<Application>();
