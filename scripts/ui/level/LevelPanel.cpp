@@ -34,6 +34,7 @@
 #include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/level/ComplimentsController.h"
 #include "scripts/ui/level/GoalViews.h"
 #include "scripts/ui/level/HolderGroup.h"
@@ -355,10 +356,7 @@ void LevelPanel::SetBackgroundImage(const std::string& spritePath) {
     auto* image = backgroundImage.Get();
     if (!image)
         return;
-    std::shared_ptr<Engine::Sprite> sprite =
-        Engine::Resources::Resolve(spritePath, Engine::Resources::SpriteExtensions())
-            ? Engine::Sprites::Load(spritePath)
-            : nullptr;
+    std::shared_ptr<Engine::Sprite> sprite = ChapterBackgrounds::Get(spritePath);
     if (!sprite)
         return;
     image->SetSprite(sprite);

@@ -67,7 +67,8 @@ public:
     void OnShow(const Tav::ShowData& data) override;
     // Ends the level when no card is left on the field or in flight.
     void CheckComplete();
-    // The picture at that resource path; the drawn background stays when there is none.
+    // The chapter picture at that resource path, shipped or drawn; the screen's own gradient stays
+    // for a path that names no chapter.
     void SetBackgroundImage(const std::string& spritePath);
 
 protected:

@@ -19,6 +19,7 @@
 #include "scripts/level/LevelGoalComponent.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/profile/ProfileSettings.h"
+#include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/level/HolderGroup.h"
 #include "scripts/ui/level/HolderItem.h"
 #include "tests/libs/tav/TestPictures.h"
@@ -127,6 +128,21 @@ TEST_F(ChapterScreenTest, TheNewChapterPopupComesBeforeTheFirstTryOfAChaptersFir
         EXPECT_NE(Screen().extraGoal->Data(), nullptr);
         LevelController::FinishLevel();
     }
+}
+
+TEST_F(ChapterScreenTest, AChapterWithoutAShippedPictureShowsTheOneDrawnForIt) {
+    SetCurrentLevel(6);
+    LevelController::PlayLevel(*LevelsManager::Instance().GetLevel(6));
+    driver.StepFrame();
+    const std::string unshipped = std::string(ChapterBackgrounds::PathPrefix) + "7";
+    Screen().SetBackgroundImage(unshipped);
+    const auto drawn = Screen().backgroundImage->GetSprite();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn, ChapterBackgrounds::Get(unshipped));
+    // A path that names no chapter leaves the picture as it is.
+    Screen().SetBackgroundImage("UI/Other/missing");
+    EXPECT_EQ(Screen().backgroundImage->GetSprite(), drawn);
+    LevelController::FinishLevel();
 }
 
 TEST_F(LevelScreenTest, TheTutorialLevelsCompleteShortlyAfterTheLastLanding) {
