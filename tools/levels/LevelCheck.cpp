@@ -1,9 +1,11 @@
 #include "tools/levels/LevelCheck.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/scene/GameObject.h"
@@ -124,37 +126,98 @@ void CheckPlannedWords(const Scheme::LevelData& level, const std::vector<std::st
     }
 }
 
+// The booster tutorials start where the player can pick a card and a word is there to be found.
+void CheckBoosterTutorialStart(const Scheme::LevelData& level, ModelField& field,
+                               std::vector<std::string>& problems) {
+    std::string open;
+    for (ModelCard* card : field.Cards())
+        if (!card->Covered())
+            open += Engine::Utf8::FromUtf16(std::u16string(1, card->CardData().letter));
+    std::string word;
+    if (open.empty() || !Cfg::dictionary->CanMakeAnyWord("", open, word))
+        problems.push_back(Name(level) + "a booster tutorial finds no open card or no word at the start");
+}
+
+// The planned words take the fixed cards, each letter from an open fixed card where the field has
+// one (else from the preset); a card leaves the field after its last use.
+void PlayPlannedWords(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
+                      ModelField& field, std::vector<std::string>& problems) {
+    std::vector<std::pair<ModelCard*, std::int32_t>> usesLeft;
+    for (ModelCard* card : field.Cards()) {
+        const auto logic = Scheme::CardData::ParseLogic(card->CardData().special);
+        if (!card->CardData().IsItRandomLetter())
+            usesLeft.emplace_back(card, logic.first == Scheme::CardLogicType::Reuse ? logic.second + 1 : 1);
+    }
+    for (const auto& word : plannedWords) {
+        for (char16_t c : Engine::Utf8::ToUtf16(word)) {
+            bool waiting = false;
+            std::pair<ModelCard*, std::int32_t>* taken = nullptr;
+            for (auto& entry : usesLeft) {
+                if (entry.second == 0 || entry.first->CardData().letter != c)
+                    continue;
+                waiting = true;
+                if (!entry.first->Covered()) {
+                    taken = &entry;
+                    break;
+                }
+            }
+            if (!taken && waiting) {
+                problems.push_back(Name(level) + "a fixed card is not open when its letter is due");
+                return;
+            }
+            if (taken && --taken->second == 0)
+                taken->first->UncoverCards();
+        }
+    }
+}
+
+// The generator fills the field; then the planned words and the generated ones, in placement
+// order, clear it with each card open when its letter is due. The fill must meet its limits: an
+// error it logs (a bounded fallback) counts as a problem.
 void CheckFill(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
                const std::string& language, std::vector<std::string>& problems) {
     auto* field = Engine::GameObject::Create("Field")->AddComponent<ModelField>();
     field->cellSize = kCell;
     for (const auto& record : *level.cards)
         field->AddCardToField(field->SpawnCard(record));
-    for (ModelCard* card : field->Cards())
-        if (!card->CardData().IsItRandomLetter() && card->Covered())
-            problems.push_back(Name(level) + "a fixed card lies covered");
-    if (level.GetRandomLettersCount() == 0) {
-        Engine::Scene::Destroy(&field->Object());
-        return;
+    std::optional<LevelGeneratorResult> result;
+    if (level.GetRandomLettersCount() > 0) {
+        LevelGeneratorData data;
+        data.letters = level.GetRandomLettersCount();
+        data.language = language;
+        std::vector<std::string> errors;
+        const Engine::Log::Listener listener([&errors](Engine::LogLevel logLevel, std::string_view text) {
+            if (logLevel == Engine::LogLevel::Error)
+                errors.emplace_back(text);
+        });
+        Engine::Log::AddListener(listener);
+        result = LevelGenerator::GenerateLevel(*field, data);
+        Engine::Log::RemoveListener(listener);
+        for (const auto& error : errors)
+            problems.push_back(Name(level) + "the fill logged: " + error);
     }
-    LevelGeneratorData data;
-    data.letters = level.GetRandomLettersCount();
-    data.language = language;
-    const LevelGeneratorResult result = LevelGenerator::GenerateLevel(*field, data);
-    for (const auto& word : result.words)
-        if (!IsWord(word))
-            problems.push_back(Name(level) + "the generated word " + word + " is not in the main list");
-    if (result.levelData.cards->size() != level.cards->size())
-        problems.push_back(Name(level) + "the fill lost cards");
-    for (const auto& record : *result.levelData.cards) {
-        ModelCard* card = CardAt(*field, record);
-        if (!card || card->Covered() || record.IsItRandomLetter()) {
-            problems.push_back(Name(level) + "a card is not open when its letter is due");
-            break;
+    if (LevelCheck::IsBoosterTutorialLevel(level.level))
+        CheckBoosterTutorialStart(level, *field, problems);
+    PlayPlannedWords(level, plannedWords, *field, problems);
+    if (result) {
+        for (const auto& word : result->words)
+            if (!IsWord(word))
+                problems.push_back(Name(level) + "the generated word " + word + " is not in the main list");
+        if (result->levelData.cards->size() != level.cards->size())
+            problems.push_back(Name(level) + "the fill lost cards");
+        for (const auto& record : *result->levelData.cards) {
+            const Scheme::CardData* planned = level.GetCardOnSamePosition(record);
+            if (planned && !planned->IsItRandomLetter())
+                continue;
+            ModelCard* card = CardAt(*field, record);
+            if (!card || card->Covered() || record.IsItRandomLetter()) {
+                problems.push_back(Name(level) + "a card is not open when its letter is due");
+                break;
+            }
+            card->UncoverCards();
         }
-        card->UncoverCards();
+        CheckFirstStar(level, plannedWords, *result, problems);
     }
-    CheckFirstStar(level, plannedWords, result, problems);
     Engine::Scene::Destroy(&field->Object());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The checks a shipped level must pass in the loaded language: card places and letters, the
-// planned words of its fixed cards, and for each of several seeds a generated fill that plays
-// out in placement order with every word in the main list.
+// planned words of its fixed cards, and for each of several seeds a generated fill, met within the
+// generator's limits, that plays out after the planned words in placement order with every word in
+// the main list.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,10 @@ public:
                                           const std::vector<std::string>& plannedWords,
                                           const std::string& language, std::int32_t firstSeed,
                                           std::int32_t seeds);
+    // The levels whose booster tutorials need an open card and a findable word at the start.
+    static bool IsBoosterTutorialLevel(std::int32_t level) {
+        return level == 22 || level == 36 || level == 47;
+    }
     // Chapter ids from 1 and level numbers from 1 without gaps.
     static std::vector<std::string> CheckNumbering(const std::vector<Scheme::ChapterData>& chapters);
 };

@@ -2,14 +2,27 @@
 
 #include <algorithm>
 
-#include "tools/levels/ModelField.h"
+#include "scripts/level/LevelGeneratorData.h"
 
 namespace Game::Tools {
 
-std::int32_t LevelPlanner::CardCount(std::int32_t level) {
-    const std::int32_t count = std::clamp(MinCards + (level - 1) / 25, MinCards, MaxCards);
-    // No whole number of vowels lies within the generator's vowel share for 9 or 12 letters.
-    return count == 9 || count == 12 ? count + 1 : count;
+std::int32_t LevelPlanner::RandomCardCount(std::int32_t level, std::int32_t fixedCards) {
+    std::int32_t count = std::clamp(MinCards + (level - 1) / 25, MinCards, MaxCards - fixedCards);
+    // The generator's vowel share counts every letter on the field, and for some totals no whole
+    // number of vowels lies within it.
+    while (!HoldsWholeVowelShare(count + fixedCards))
+        ++count;
+    return count;
+}
+
+bool LevelPlanner::HoldsWholeVowelShare(std::int32_t letters) {
+    const LevelGeneratorData limits;
+    for (std::int32_t vowels = 0; vowels <= letters; ++vowels) {
+        const float share = static_cast<float>(vowels) / static_cast<float>(letters);
+        if (share >= limits.minVowelsRate && share <= limits.maxVowelsRate)
+            return true;
+    }
+    return false;
 }
 
 LevelPlanner::Tutorial LevelPlanner::TutorialOf(std::int32_t level) const {
@@ -22,18 +35,24 @@ LevelPlanner::Tutorial LevelPlanner::TutorialOf(std::int32_t level) const {
         case 4:
             return {ru ? u"СЫ" : u"EG", ru ? "АН" : "AG", 6};
         case 11:
-            return {ru ? u"ОПРОС" : u"LIGHT", "", 15};
+            // One stack, the first letter on top: only it is open, the rest come up in word order.
+            return {ru ? u"ОПРОС" : u"LIGHT", "", 15, {}, true};
         default:
             break;
     }
+    const auto special = [level](std::u16string fixed,
+                                 std::vector<std::pair<std::size_t, std::string>> specials) {
+        const auto count = RandomCardCount(level, static_cast<std::int32_t>(fixed.size()));
+        return Tutorial{std::move(fixed), "", count, std::move(specials)};
+    };
     // Key words go before lock words, a shuffler sits in the first word, a reuse letter serves twice.
     if (HasKeyAndLock(level))
-        return {ru ? u"ДОМКОТ" : u"DOGCAT", "", CardCount(level), {{0, "k-1"}, {3, "l-1"}}};
+        return special(ru ? u"ДОМКОТ" : u"DOGCAT", {{0, "k-1"}, {3, "l-1"}});
     if (HasReuse(level))
-        return {ru ? u"КО" : u"DA", "", CardCount(level), {{0, "r-1"}}};
+        return special(ru ? u"КО" : u"DA", {{0, "r-1"}});
     if (HasShuffler(level))
-        return {ru ? u"СОН" : u"SUN", "", CardCount(level), {{0, "s"}}};
-    return {u"", "", CardCount(level)};
+        return special(ru ? u"СОН" : u"SUN", {{0, "s"}});
+    return special(u"", {});
 }
 
 std::vector<std::string> LevelPlanner::PlannedWords(std::int32_t level) const {
@@ -99,17 +118,23 @@ Scheme::LevelData LevelPlanner::Plan(std::int32_t level) const {
     const Tutorial tutorial = TutorialOf(level);
     Scheme::LevelData data;
     data.level = level;
-    data.words.emplace();
+    // The words the level is built around; the level-4 tutorial looks for its word among them.
+    data.words = PlannedWords(level);
     data.cards.emplace();
     if (!tutorial.preset.empty())
         data.extraDeckPreset = tutorial.preset;
-    for (std::size_t i = 0; i < tutorial.fixed.size(); ++i)
-        data.cards->push_back(PlacedCard(static_cast<std::int32_t>(i) * 2, 0, 0, tutorial.fixed[i]));
+    const auto fixed = static_cast<std::int32_t>(tutorial.fixed.size());
+    for (std::int32_t i = 0; i < fixed; ++i) {
+        data.cards->push_back(tutorial.stacked ? PlacedCard(0, 0, fixed - 1 - i, tutorial.fixed[i])
+                                               : PlacedCard(i * 2, 0, 0, tutorial.fixed[i]));
+    }
     for (const auto& [index, code] : tutorial.specials)
         (*data.cards)[index].special = code;
     const std::int32_t firstRow = tutorial.fixed.empty() ? 0 : 2;
-    for (const auto& card : Shape(level, tutorial.randomCards, firstRow))
-        data.cards->push_back(card);
+    const std::vector<Scheme::CardData> shape = Shape(level, tutorial.randomCards, firstRow);
+    // A stack's tutorial takes the last card with each letter, so no random card may come after it.
+    data.cards->insert(tutorial.stacked ? data.cards->begin() : data.cards->end(), shape.begin(),
+                       shape.end());
     return data;
 }
 

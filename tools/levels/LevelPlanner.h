@@ -1,6 +1,7 @@
 #pragma once
 // The shapes and fixed letters of the shipped levels: how many cards a level has, where they lie
-// on the field's grid, which cards carry tutorial letters and what the extra deck starts with.
+// on the field's grid, which cards carry tutorial letters, the words they are planned for and what
+// the extra deck starts with.
 
 #include <cstdint>
 #include <string>
@@ -23,7 +24,8 @@ public:
 
     // The level with its cards laid out, "*" on every card but the tutorial ones.
     Scheme::LevelData Plan(std::int32_t level) const;
-    static std::int32_t CardCount(std::int32_t level);
+    // Random cards beside `fixedCards` fixed ones: 8 + one per 25 levels, more where needed.
+    static std::int32_t RandomCardCount(std::int32_t level, std::int32_t fixedCards);
     // The words that clear the fixed cards of a level, in play order (with the deck's preset).
     std::vector<std::string> PlannedWords(std::int32_t level) const;
 
@@ -34,12 +36,17 @@ private:
         std::int32_t randomCards = 0;
         // Special-card codes of the fixed cards, by place in `fixed`.
         std::vector<std::pair<std::size_t, std::string>> specials = {};
+        // All fixed cards on one cell, the first letter on top, listed after the random cards; else
+        // side by side on the top row, listed first.
+        bool stacked = false;
     };
     Tutorial TutorialOf(std::int32_t level) const;
     // From their first levels on, every tenth level shows one kind of special card.
     static bool HasKeyAndLock(std::int32_t level) { return level >= 15 && level % 10 == 5; }
     static bool HasReuse(std::int32_t level) { return level >= 17 && level % 10 == 7; }
     static bool HasShuffler(std::int32_t level) { return level >= 19 && level % 10 == 9; }
+    // Some vowel count of that many letters lies within the generator's vowel share.
+    static bool HoldsWholeVowelShare(std::int32_t letters);
     static Scheme::CardData PlacedCard(std::int32_t x, std::int32_t y, std::int32_t z, char16_t letter);
     // `count` cards of "*" in the level's shape, starting at grid row `firstRow`.
     static std::vector<Scheme::CardData> Shape(std::int32_t level, std::int32_t count, std::int32_t firstRow);

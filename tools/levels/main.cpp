@@ -28,7 +28,7 @@ using namespace Game;
 struct Options {
     std::string out = "assets/Levels";
     std::string pictures = "assets/UI/Adventure/ChaptersSprite";
-    int chapters = 20;
+    int chapters = 40;
     int levelsPerChapter = 25;
     int seed = 1;
     int checkSeeds = 5;

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -330,13 +332,33 @@ TEST_F(LevelsManagerTest, AReplacementLoadedAfterTheChaptersIsTheLevelPlayed) {
 namespace Game {
 namespace {
 
-class ShippedChapterNamesTest : public LevelsManagerTest {};
+class ShippedChaptersTest : public LevelsManagerTest {
+protected:
+    ShippedChaptersTest() {
+        CopyShippedConfiguration();
+        const std::filesystem::path shipped = std::getenv("WC_ASSETS");
+        std::filesystem::copy(shipped / "Levels", testFolder.Path() / "assets" / "Levels",
+                              std::filesystem::copy_options::recursive);
+    }
+};
 
-TEST_F(ShippedChapterNamesTest, EveryChapterTheExpansionReachesHasANameInBothLanguages) {
-    CopyShippedConfiguration();
-    const std::filesystem::path shipped = std::getenv("WC_ASSETS");
-    std::filesystem::copy(shipped / "Levels", testFolder.Path() / "assets" / "Levels",
-                          std::filesystem::copy_options::recursive);
+TEST_F(ShippedChaptersTest, TheFirstThousandLevelsComeFromTheFilesInBothLanguages) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        Profile::settings->data->language = language;
+        Manager().Initialize();
+        for (std::int32_t number = 1; number <= 1000; ++number) {
+            const std::optional<LevelData> level = Manager().GetLevel(number);
+            ASSERT_TRUE(level) << number;
+            ASSERT_EQ(level->level, number);
+            // Chapters of 25 levels from id 1: no template chapter stands in for a file level.
+            ASSERT_EQ(Manager().GetChapter(*level).chapterId, (number - 1) / 25 + 1) << number;
+            ASSERT_GT(level->cards->size(), 0u) << number;
+        }
+    }
+}
+
+TEST_F(ShippedChaptersTest, EveryChapterTheExpansionReachesHasANameInBothLanguages) {
     for (const char* language : {"en", "ru"}) {
         SCOPED_TRACE(language);
         Profile::settings->data->language = language;

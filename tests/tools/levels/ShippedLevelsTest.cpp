@@ -54,7 +54,7 @@ TEST_P(ShippedLevelsTest, EveryLevelIsNumberedInOrderAndPlaysOut) {
     const std::vector<Scheme::ChapterData> chapters = LoadChapters();
     ASSERT_GE(chapters.size(), 20u);
     EXPECT_EQ(Tools::LevelCheck::CheckNumbering(chapters), std::vector<std::string>{});
-    EXPECT_GE(chapters.back().levels->back().level, 500);
+    EXPECT_GE(chapters.back().levels->back().level, 1000);
     const Tools::LevelPlanner planner(GetParam().code);
     for (const auto& chapter : chapters) {
         for (const auto& level : *chapter.levels) {
@@ -85,6 +85,24 @@ TEST_P(ShippedLevelsTest, TutorialLevelsCarryTheirLetters) {
     EXPECT_EQ(letters(1), ru ? u"ЕВ" : u"ET");
     EXPECT_EQ(letters(3), ru ? u"СЫ" : u"EG");
     EXPECT_EQ(letters(10), ru ? u"ОПРОС" : u"LIGHT");
+    // The level-4 tutorial looks for its word among the level's words.
+    EXPECT_NE(std::find(levels[3].words->begin(), levels[3].words->end(), ru ? "СЫН" : "EGG"),
+              levels[3].words->end());
+    // Level 11's letters lie in one stack, the first on top, so only it is open at the start; they
+    // come after every random card, so the wild-card tutorial's search for the last card with each
+    // letter finds them whatever the fill.
+    const auto& stackLevel = *levels[10].cards;
+    const auto firstFixed =
+        std::find_if(stackLevel.begin(), stackLevel.end(),
+                     [](const Scheme::CardData& card) { return !card.IsItRandomLetter(); });
+    ASSERT_EQ(stackLevel.end() - firstFixed, 5);
+    std::vector<std::int32_t> layers;
+    for (auto card = firstFixed; card != stackLevel.end(); ++card) {
+        EXPECT_FALSE(card->IsItRandomLetter());
+        EXPECT_EQ(std::pair(card->x, card->y), std::pair(firstFixed->x, firstFixed->y));
+        layers.push_back(card->z);
+    }
+    EXPECT_EQ(layers, (std::vector<std::int32_t>{4, 3, 2, 1, 0}));
 
     // Each special kind is on the field from its first level on.
     const auto codes = [&](std::size_t index) {
