@@ -19,14 +19,23 @@ public:
     // refused.
     static bool ShowInterstitial(AdContext context, const Engine::Action& finishCallback);
 
+    // Shows a rewarded ad; `finishCallback` runs when the player earned the reward, else
+    // `cancelCallback` (may be empty) runs: exactly one of them, once. False (and the cancel run at
+    // once) when no ad could be started, or while another rewarded ad is under way.
+    static bool ShowRewarded(AdContext context, const Engine::Action& finishCallback,
+                             const Engine::Action& cancelCallback);
+
     static void ToggleWarnings() { showWarnings = !showWarnings; }
     // "<type>:<context> <message>", while warnings are on.
     static void Warn(Tav::AdDataType type, AdContext context, const std::string& message);
 
     static std::string ContextName(AdContext context);
 
-    // Warnings off (tests).
-    static void Reset() { showWarnings = false; }
+    // The ad unit of the rewarded ads.
+    static constexpr const char* RewardedUnit = "rewarded";
+
+    // Warnings off, no rewarded ad under way (tests).
+    static void Reset();
 
 private:
     static inline bool showWarnings = false;

@@ -16,6 +16,8 @@
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/level/BuyCardsOptionsPanel.h"
+#include "scripts/ui/level/BuyCardsPanel.h"
 #include "scripts/ui/level/LevelPanel.h"
 #include "scripts/ui/level/panels/LevelScreens.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
@@ -42,6 +44,8 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
     LevelPanel::Register();
+    BuyCardsPanel::Register();
+    BuyCardsOptionsPanel::Register();
 
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };

@@ -36,7 +36,7 @@ public:
     const std::vector<T*>& CoveredCards() const { return coveredCards_; }
     const std::vector<T*>& CoveringCards() const { return coveringCards_; }
 
-    bool Covered() const { return !coveringCards_.empty(); }
+    virtual bool Covered() const { return !coveringCards_.empty(); }
     virtual bool IsCardLogicActive() const { return !Covered(); }
     bool IsCardActive() const { return IsCardLogicActive() && !IsPlayingAnimation(); }
     float CellSize() const { return field_ ? field_->CellSize() : 0.0f; }

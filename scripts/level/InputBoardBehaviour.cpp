@@ -20,6 +20,7 @@
 #include "scripts/core/Cfg.h"
 #include "scripts/level/BoosterCardBehaviour.h"
 #include "scripts/level/CardField.h"
+#include "scripts/level/DeckCardBehaviour.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/level/LevelController.h"
@@ -211,10 +212,11 @@ void InputBoardBehaviour::OnApply() {
     LevelController::ApplyWord(word, wordScore, GetWordAnalyticsCipher());
     if (extraGoal)
         extraGoal->AddScore(wordScore);
-    auto& shuffler = Core::Singleton<ShuffleController>::Instance();
+    std::vector<ShuffleCardBehaviour*> shufflers;
     for (CardBehaviour* card : inputCards_)
         if (auto* shuffleCard = dynamic_cast<ShuffleCardBehaviour*>(card))
-            shuffler.Remove(shuffleCard);
+            shufflers.push_back(shuffleCard);
+    Core::Singleton<ShuffleController>::Instance().Remove(shufflers);
     ShowWordAnimation(word);
     timerNotApplyWord_ = 0.0f;
     Run(onApplyButtonClicked_);
@@ -256,7 +258,7 @@ void InputBoardBehaviour::CompleteInput() {
         const std::int32_t shut = extraDeck ? extraDeck->CoveredCardsCount() : 0;
         UpdateUI(shut > 0);
         if (shut > 0)
-            extraDeck->DrawNextCard();
+            extraDeck->DrawNextCard(0);
     }
     if (field && field->AnyCardsLeft())
         Application::EnableTouchInput();
@@ -270,7 +272,9 @@ std::string InputBoardBehaviour::GetInputCardsLetters() const {
 std::string InputBoardBehaviour::GetWordAnalyticsCipher() const {
     std::u16string cipher;
     for (const CardBehaviour* card : inputCards_) {
-        if (dynamic_cast<const BoosterCardBehaviour*>(card))
+        if (dynamic_cast<const DeckCardBehaviour*>(card))
+            cipher.push_back(u'!');
+        else if (dynamic_cast<const BoosterCardBehaviour*>(card))
             cipher.push_back(u'*');
         else
             cipher.push_back(card->CardData().letter);

@@ -12,6 +12,7 @@
 #include "scripts/core/Cfg.h"
 #include "scripts/dictionary/DictionaryData.h"
 #include "scripts/feature/starsgift/StarsGiftManager.h"
+#include "scripts/level/LevelRandomLetters.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
@@ -365,6 +366,29 @@ bool LevelController::CanMakeWord(std::string& wordResult, const std::string& in
         }
     }
     return Cfg::dictionary->CanMakeAnyWord(inputLetters, availableLetters, wordResult);
+}
+
+bool LevelController::CanMakeTargetWord(const std::string& word, const std::string& availableLetters) {
+    return DictionaryData::CanMakeTargetWord(word, availableLetters);
+}
+
+std::optional<Scheme::LetterData> LevelController::GetLetterByWeighting(
+    const std::vector<Scheme::LetterProbabilityData>& probabilities, std::u16string_view excludedLetters) {
+    return LevelRandomLetters::GetLetterByWeighting(probabilities, excludedLetters);
+}
+
+std::optional<Scheme::LetterData> LevelController::GetLetterByWeightingFromGroup(
+    const std::vector<Scheme::LetterProbabilityData>& probabilities, std::u16string_view excludedLetters) {
+    return LevelRandomLetters::GetLetterByWeightingFromGroup(probabilities, excludedLetters);
+}
+
+std::optional<Scheme::LetterData> LevelController::GetLetterByWeightingFromAnyLetters(
+    const std::vector<Scheme::LetterProbabilityData>& probabilities, std::u16string_view excludedLetters) {
+    return LevelRandomLetters::GetLetterByWeightingFromAnyLetters(probabilities, excludedLetters);
+}
+
+std::u16string LevelController::GetLevelRandomLetters(const Scheme::LevelData& levelData) {
+    return LevelRandomLetters::GetLevelRandomLetters(levelData);
 }
 
 bool LevelController::PlayTestLevel(const Scheme::LevelData* levelData) {

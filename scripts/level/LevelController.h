@@ -7,12 +7,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Delegate.h"
 #include "engine/base/OrderedMap.h"
 #include "libs/core/Signal.h"
 #include "scripts/scheme/ExtraGoalResult.h"
+#include "scripts/scheme/LetterData.h"
+#include "scripts/scheme/LetterProbabilityData.h"
 #include "scripts/scheme/LevelData.h"
 
 namespace Tav {
@@ -70,6 +73,18 @@ public:
     // when its chapter assists with them. Empty when there is none.
     static bool CanMakeWord(std::string& wordResult, const std::string& inputLetters,
                             const std::string& availableLetters);
+    // The word can be built from exactly these letters (the word hint asks).
+    static bool CanMakeTargetWord(const std::string& word, const std::string& availableLetters);
+    // Weighted letter draws from configured groups, in the configured weight mode or the one
+    // named; none when the groups give no letter.
+    static std::optional<Scheme::LetterData> GetLetterByWeighting(
+        const std::vector<Scheme::LetterProbabilityData>& probabilities, std::u16string_view excludedLetters);
+    static std::optional<Scheme::LetterData> GetLetterByWeightingFromGroup(
+        const std::vector<Scheme::LetterProbabilityData>& probabilities, std::u16string_view excludedLetters);
+    static std::optional<Scheme::LetterData> GetLetterByWeightingFromAnyLetters(
+        const std::vector<Scheme::LetterProbabilityData>& probabilities, std::u16string_view excludedLetters);
+    // One letter for every random card of the level, towards the configured vowel share.
+    static std::u16string GetLevelRandomLetters(const Scheme::LevelData& levelData);
     // Shows a level without playing it: no life, timer, signal or statistics.
     static bool PlayTestLevel(const Scheme::LevelData* levelData);
 

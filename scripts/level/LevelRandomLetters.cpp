@@ -40,26 +40,32 @@ std::optional<Scheme::LetterData> LevelRandomLetters::GetLetterByWeighting(
 
 std::optional<Scheme::LetterData> LevelRandomLetters::GetLetterByWeightingFromGroup(
     const Groups& probabilities, std::u16string_view excludedLetters) {
-    if (probabilities.empty())
-        return std::nullopt;
-    std::int32_t total = 0;
+    // A group left without letters by the exclusions has nothing to give: the draw runs again
+    // among the groups not yet drawn.
+    std::vector<const Scheme::LetterProbabilityData*> groups;
     for (const auto& group : probabilities)
-        total += group.weighting;
-    const std::int32_t r = Engine::Random::Range(0, total);
-    const Scheme::LetterProbabilityData* chosen = &probabilities.back();
-    std::int32_t sum = 0;
-    for (const auto& group : probabilities) {
-        sum += group.weighting;
-        if (sum >= r) {
-            chosen = &group;
-            break;
+        groups.push_back(&group);
+    while (!groups.empty()) {
+        std::int32_t total = 0;
+        for (const auto* group : groups)
+            total += group->weighting;
+        const std::int32_t r = Engine::Random::Range(0, total);
+        std::size_t chosen = groups.size() - 1;
+        std::int32_t sum = 0;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            sum += groups[i]->weighting;
+            if (sum >= r) {
+                chosen = i;
+                break;
+            }
         }
+        const std::u16string letters = Usable(*groups[chosen], excludedLetters);
+        if (!letters.empty())
+            return Letter(letters[static_cast<std::size_t>(
+                Engine::Random::Range(0, static_cast<std::int32_t>(letters.size())))]);
+        groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(chosen));
     }
-    const std::u16string letters = Usable(*chosen, excludedLetters);
-    if (letters.empty())
-        return std::nullopt;
-    return Letter(letters[static_cast<std::size_t>(
-        Engine::Random::Range(0, static_cast<std::int32_t>(letters.size())))]);
+    return std::nullopt;
 }
 
 std::optional<Scheme::LetterData> LevelRandomLetters::GetLetterByWeightingFromAnyLetters(

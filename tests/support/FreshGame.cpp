@@ -48,6 +48,7 @@
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/feature/marathon/MarathonEndPanel.h"
 #include "scripts/firebase/FirebaseManager.h"
+#include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelGenerator.h"
@@ -158,6 +159,7 @@ void ResetScripts() {
     Game::LevelController::Reset();
     Game::LevelGenerator::Reset();
     Game::InputBoardBehaviour::Reset();
+    Game::ExtraDeckBehaviour::Reset();
     VardixGames::AB::AB::Reset();
     Game::GameNotifications::Reset();
     Game::ChapterBackgrounds::Reset();

@@ -36,6 +36,7 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/level/ComplimentsController.h"
+#include "scripts/ui/level/ExtraDeckView.h"
 #include "scripts/ui/level/GoalViews.h"
 #include "scripts/ui/level/HolderGroup.h"
 #include "scripts/ui/level/HolderItem.h"
@@ -153,13 +154,13 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     auto* rate = CardViews::Label(*rateObject, 48, Color::FromRgb(0xFFD23F));
     rate->SetOutline(Engine::TextOutline{Color::FromRgb(0x1B1F5C), 2.0f});
 
-    auto* apply = MakeButton("Apply", *root, {250, 150}, Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E));
+    auto* apply = MakeButton("Apply", *root, {310, 150}, Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E));
     auto* applyText = ButtonLabel(*apply, "")->Object().AddComponent<VardixGames::Lang::LangText>();
     auto* disabled =
-        MakeButton("ApplyDisabled", *root, {250, 150}, Color::FromRgb(0x8A8FB8), Color::FromRgb(0x5D618A));
+        MakeButton("ApplyDisabled", *root, {310, 150}, Color::FromRgb(0x8A8FB8), Color::FromRgb(0x5D618A));
     ButtonLabel(*disabled, "+0");
     disabled->SetInteractable(false);
-    auto* clear = MakeButton("Clear", *root, {-250, 150}, Color::FromRgb(0x4A7BD0), Color::FromRgb(0x2F5AA3));
+    auto* clear = MakeButton("Clear", *root, {-310, 150}, Color::FromRgb(0x4A7BD0), Color::FromRgb(0x2F5AA3));
     ButtonLabel(*clear, "\u2716");
     auto* tip = Anchored("ClearTip", *root, {0.5f, 0}, {620, 110}, {-140, 290});
     CardViews::Rounded(*tip, Color::FromRgb(0xFFF8EC), 30);
@@ -192,8 +193,7 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     auto* extraGoal = GoalViews::BuildExtraGoal(*top);
     extraGoal->Transform().SetAnchoredPosition({290, -70});
 
-    auto* deck =
-        Anchored("ExtraDeck", *root, {0.5f, 0}, {10, 10}, {0, 0})->AddComponent<ExtraDeckBehaviour>();
+    auto* deck = ExtraDeckView::Build(*root, *field, *extraGoal, CardSize);
     auto* boosters = Anchored("Boosters", *root, {0.5f, 0}, {1040, 130}, {0, 520});
     board->extraDeck = deck;
     board->extraGoal = extraGoal;
