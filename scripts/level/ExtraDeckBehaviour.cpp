@@ -91,7 +91,8 @@ void ExtraDeckBehaviour::SetDeck(const std::string& algorithmId, const VardixGam
     }
     OnAlgorithmChange.Fire(deckAlgorithm_);
     Clear();
-    const auto* level = LevelController::LevelData();
+    // The field holds the level it deals; without one (the editor) the controller's.
+    const auto* level = field ? &field->LevelData() : LevelController::LevelData();
     amount_ = Data().GetCardsAmount(level && Cfg::levelGoals ? level->GetDifficultyType(*Cfg::levelGoals)
                                                             : Scheme::GoalDifficultyType::Easy);
     AddCards(amount_, delay);

@@ -39,6 +39,7 @@ inline void LoadLanguage(const std::string& folder) {
     Cfg::alphabet->Init();
     Cfg::dictionary.emplace(ReadAsset(base + "dictionary.txt"));
     Cfg::dictionary->InitCommonDictionary(ReadAsset(base + "commonDictionary.txt"));
+    Cfg::dictionary->InitExtraDeckDictionary(ReadAsset(base + "deckDictionary.txt"));
     Cfg::levelRandom = VardixGames::Json::JsonUtils::FromJsonString<Scheme::LevelRandomData>(
         ReadAsset("Configs/level_random.json"));
     using VardixGames::Json::JsonUtils;
