@@ -15,6 +15,7 @@
 #include "scripts/scheme/ExtraDeckData.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/BuyCardsViews.h"
+#include "scripts/ui/level/specialcards/CardViews.h"
 #include "scripts/ui/menu/MenuWidgets.h"
 
 namespace Game {
@@ -27,7 +28,9 @@ constexpr float ColumnX = 210;
 
 // One option: its ground, the cards it gives and its button below.
 Engine::GameObject* Column(const char* name, Engine::GameObject* card, float x) {
-    return W::Pill(name, card, {380, 560}, {x, -60}, Engine::Color::FromRgb(0xF3E6CF));
+    Engine::GameObject* column = W::Place(name, card, {380, 560}, {x, -60});
+    CardViews::Rounded(*column, Engine::Color::FromRgb(0xF3E6CF), 40);
+    return column;
 }
 
 }  // namespace

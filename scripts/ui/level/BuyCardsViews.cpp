@@ -11,6 +11,7 @@
 #include "scripts/level/LevelController.h"
 #include "scripts/stats/UseBoosterEvent.h"
 #include "scripts/ui/level/LevelPanel.h"
+#include "scripts/ui/level/specialcards/CardViews.h"
 #include "scripts/ui/menu/MenuWidgets.h"
 
 namespace Game {
@@ -50,10 +51,10 @@ Engine::GameObject* BuyCardsViews::Card(const std::string& name, Engine::GameObj
 Engine::Text* BuyCardsViews::CardsBadge(Engine::GameObject* parent, Engine::Vector2 position) {
     Engine::GameObject* badge = W::Place("Cards", parent, {300, 240}, position);
     for (int i = 0; i < 3; ++i) {
-        Engine::GameObject* back =
-            W::Pill("Back", badge, {120, 170}, {static_cast<float>(i - 1) * 50, 20}, Color::FromRgb(0x3E4BA0));
+        Engine::GameObject* back = W::Place("Back", badge, {120, 170}, {static_cast<float>(i - 1) * 50, 20});
+        CardViews::Rounded(*back, Color::FromRgb(0x8E9BE8), 18);
         back->Transform().SetLocalRotationZ(static_cast<float>(1 - i) * 12);
-        W::Pill("Inner", back, {104, 154}, {0, 0}, Color::FromRgb(0x5B6CC8));
+        CardViews::Rounded(*W::Place("Inner", back, {108, 158}, {0, 0}), Color::FromRgb(0x5B6CC8), 14);
     }
     Engine::GameObject* count = W::Pill("Count", badge, {150, 80}, {80, -80}, Color::FromRgb(0x3BA55C));
     return W::AddText(W::Place("Text", count, {130, 70}, {0, 0}), 52, Color::White(), Color::FromRgb(0x23793E));

@@ -177,6 +177,18 @@ TEST_F(ExtraDeckTest, ADeckCardTappedOnTheBoardComesBackWithTheCardsAfterIt) {
     EXPECT_EQ(deck->UncoveredCards().size(), 2u);
 }
 
+TEST_F(ExtraDeckTest, TheTopCardStaysWhenTheBoardIsFull) {
+    board->lettersLimit = 1;
+    LoadWithDeck();
+    Tap(At(0));
+    Step(0.5);
+    ASSERT_TRUE(board->IsFull());
+    DeckCardBehaviour* top = deck->CurrentCard();
+    deck->UseTopCard();
+    EXPECT_EQ(deck->CurrentCard(), top);
+    EXPECT_FALSE(board->Holds(*top));
+}
+
 TEST_F(ExtraDeckTest, QuittingWithAnEmptyPileAsksThenOpensTheRestartPanel) {
     LoadWithDeck();
     deck->Quit();

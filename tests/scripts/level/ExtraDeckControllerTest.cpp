@@ -10,6 +10,7 @@
 #include "scripts/level/LevelController.h"
 #include "scripts/level/UsefulLetters.h"
 #include "scripts/scheme/ExtraDeckData.h"
+#include "tests/scripts/level/DeckRacks.h"
 #include "tests/scripts/level/GeneratorFixture.h"
 #include "tests/scripts/level/UsefulLettersByDefinition.h"
 #include "tests/support/ScriptedRandom.h"
@@ -135,36 +136,6 @@ TEST_F(ExtraDeckControllerTest, ShippedAlgorithmsAreFoundByIdAndTheFirstOfAnIdWi
     EXPECT_EQ(ExtraDeckController::GetAlgorithm("assistance_easy"), &Cfg::extraDeck->algorithms->front());
 }
 
-// Racks of 8 to 16 letters built around deck words, sometimes with "*", sometimes with an
-// excluded letter.
-struct Field {
-    std::u16string available;
-    std::u16string excluded;
-};
-
-Field RandomField(Engine::RandomGenerator& random, const WordList& words, const Scheme::AlphabetData& alphabet) {
-    const auto letters = alphabet.GetAlphabetLetters();
-    const auto anyLetter = [&] {
-        return letters[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(letters.size())))].letter;
-    };
-    const std::int32_t length = random.Range(8, 17);
-    Field field;
-    while (static_cast<std::int32_t>(field.available.size()) < length) {
-        if (random.Range(0, 3) == 0) {
-            field.available.push_back(anyLetter());
-            continue;
-        }
-        const auto word = words.Units(static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(words.Size()))));
-        field.available.append(word.substr(0, static_cast<std::size_t>(random.Range(1, static_cast<std::int32_t>(word.size()) + 1))));
-    }
-    field.available.resize(static_cast<std::size_t>(length));
-    if (random.Range(0, 6) == 0)
-        field.available[static_cast<std::size_t>(random.Range(0, length))] = u'*';
-    if (random.Range(0, 2) == 0)
-        field.excluded.push_back(anyLetter());
-    return field;
-}
-
 TEST_F(ExtraDeckControllerTest, TheOnePassGivesTheGroupsOfTheWordByWordForm) {
     for (const char* language : {"En", "Ru"}) {
         SCOPED_TRACE(language);
@@ -179,7 +150,7 @@ TEST_F(ExtraDeckControllerTest, TheOnePassGivesTheGroupsOfTheWordByWordForm) {
         Engine::RandomGenerator random(7);
         int withCandidates = 0;
         for (int i = 0; i < 1000; ++i) {
-            const Field field = RandomField(random, deckWords, *Cfg::alphabet);
+            const DeckRack field = RandomDeckRack(random, deckWords, *Cfg::alphabet);
             const auto fast = UsefulLetters::Groups(algorithm, words, *Cfg::alphabet, field.available, field.excluded);
             const auto slow = UsefulLettersByDefinition(algorithm, *Cfg::dictionary, words, *Cfg::alphabet,
                                                         field.available, field.excluded);
