@@ -61,7 +61,8 @@ bool ExtraDeckBehaviour::IsInPile(const DeckCardBehaviour& card) const {
 
 void ExtraDeckBehaviour::Start() {
     if (returnButton)
-        returnButton->OnClick().AddListener(Engine::Action::Bind(this, &ExtraDeckBehaviour::TryReturnCardToDeck));
+        returnButton->OnClick().AddListener(
+            Engine::Action::Bind(this, &ExtraDeckBehaviour::TryReturnCardToDeck));
     if (moreButton)
         moreButton->OnClick().AddListener(Engine::Action::Bind(this, &ExtraDeckBehaviour::TryAddCardsToDeck));
     if (quitButton)
@@ -73,13 +74,15 @@ void ExtraDeckBehaviour::OnDestroy() {
         returnButton->OnClick().RemoveListener(
             Engine::Action::Bind(this, &ExtraDeckBehaviour::TryReturnCardToDeck));
     if (moreButton)
-        moreButton->OnClick().RemoveListener(Engine::Action::Bind(this, &ExtraDeckBehaviour::TryAddCardsToDeck));
+        moreButton->OnClick().RemoveListener(
+            Engine::Action::Bind(this, &ExtraDeckBehaviour::TryAddCardsToDeck));
     if (quitButton)
         quitButton->OnClick().RemoveListener(Engine::Action::Bind(this, &ExtraDeckBehaviour::Quit));
 }
 
-void ExtraDeckBehaviour::SetDeck(const std::string& algorithmId, const VardixGames::Json::NullableString& preset,
-                                 float delay, const Engine::Action& callback) {
+void ExtraDeckBehaviour::SetDeck(const std::string& algorithmId,
+                                 const VardixGames::Json::NullableString& preset, float delay,
+                                 const Engine::Action& callback) {
     lettersPreset_ = Engine::Utf8::ToUtf16(preset.value_or(""));
     loggedNoLetter_ = false;
     deckAlgorithm_ = ExtraDeckController::GetAlgorithm(algorithmId);
@@ -94,7 +97,7 @@ void ExtraDeckBehaviour::SetDeck(const std::string& algorithmId, const VardixGam
     // The field holds the level it deals; without one (the editor) the controller's.
     const auto* level = field ? &field->LevelData() : LevelController::LevelData();
     amount_ = Data().GetCardsAmount(level && Cfg::levelGoals ? level->GetDifficultyType(*Cfg::levelGoals)
-                                                            : Scheme::GoalDifficultyType::Easy);
+                                                             : Scheme::GoalDifficultyType::Easy);
     AddCards(amount_, delay);
     const float openDelay = static_cast<float>(amount_) * DealStepSeconds + delay;
     DrawNextCard(openDelay);
@@ -135,7 +138,8 @@ void ExtraDeckBehaviour::AddCards(std::int32_t amount, float delay) {
         SetCardRecord(*card, 0, i);
         card->ChangeState(true);
         auto& rt = card->Transform();
-        rt.SetAnchoredPosition(rt.AnchoredPosition() + Engine::Vector2{deckCardOffset * static_cast<float>(i), 0});
+        rt.SetAnchoredPosition(rt.AnchoredPosition() +
+                               Engine::Vector2{deckCardOffset * static_cast<float>(i), 0});
         card->Object().SetActive(true);
         card->DealAnimation(DealStart(), static_cast<float>(i) * DealStepSeconds + delay);
     }
@@ -176,7 +180,8 @@ std::optional<Scheme::LetterData> ExtraDeckBehaviour::ChooseLetter() {
         return Scheme::LetterData{letter, Cfg::alphabet ? Cfg::alphabet->GetLetterScore(letter) : 0};
     }
     const DeckCardBehaviour* current = CurrentCard();
-    const std::u16string excluded = current ? std::u16string(1, current->CardData().letter) : std::u16string();
+    const std::u16string excluded =
+        current ? std::u16string(1, current->CardData().letter) : std::u16string();
     std::optional<Scheme::LetterData> letter;
     if (deckAlgorithm_)
         letter = DrawLetter(*deckAlgorithm_, excluded);
@@ -196,10 +201,12 @@ std::optional<Scheme::LetterData> ExtraDeckBehaviour::DrawLetter(const Scheme::D
     const std::u16string input = Engine::Utf8::ToUtf16(InputBoardBehaviour::CurrentLetters());
     const std::u16string available = input + (field ? field->GetAvailableLetters() : std::u16string());
     if (algorithm.id && *algorithm.id == "random_all" && !available.empty())
-        return ExtraDeckController::GetLetterFromRandomAll(algorithm, available + std::u16string(excluded), excluded,
+        return ExtraDeckController::GetLetterFromRandomAll(algorithm, available + std::u16string(excluded),
+                                                           excluded,
                                                            ExtraDeckController::RandomAllCoefficient);
     if (algorithm.assistance)
-        return ExtraDeckController::GetAssistanceLetter(algorithm, input, available, excluded, RunningLevel());
+        return ExtraDeckController::GetAssistanceLetter(algorithm, input, available, excluded,
+                                                        RunningLevel());
     return ExtraDeckController::GetNoAssistanceLetter(algorithm, excluded);
 }
 
@@ -212,7 +219,8 @@ std::optional<Scheme::LetterData> ExtraDeckBehaviour::AnyAlphabetLetter(std::u16
     });
     if (letters.empty())
         return std::nullopt;
-    return letters[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(letters.size())))];
+    return letters[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<std::int32_t>(letters.size())))];
 }
 
 void ExtraDeckBehaviour::LogOnce(bool& logged, const std::string& line) {
@@ -247,7 +255,8 @@ void ExtraDeckBehaviour::UpdateCardPosition(DeckCardBehaviour& card) {
         card.Object().SetParent(activePlaceRt.Get(), false);
     auto& rt = card.Transform();
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    const auto steps = std::min<std::int32_t>(static_cast<std::int32_t>(uncoveredCards_.size()) - 1, amount_ - 1);
+    const auto steps =
+        std::min<std::int32_t>(static_cast<std::int32_t>(uncoveredCards_.size()) - 1, amount_ - 1);
     rt.SetAnchoredPosition({cardOffset * static_cast<float>(std::max(steps, 0)), 0});
 }
 
@@ -314,7 +323,8 @@ void ExtraDeckBehaviour::UpdateButtons() {
     const auto& data = Data();
     const auto returnPrice = data.GetReturningPrice(cardReturningCounter_);
     if (!returnPrice)
-        LogOnce(loggedNoReturnPrice_, "[ExtraDeckBehaviour] No return prices: the return button stays hidden");
+        LogOnce(loggedNoReturnPrice_,
+                "[ExtraDeckBehaviour] No return prices: the return button stays hidden");
     SetShown(returnButton, uncoveredCards_.size() > 1 && returnPrice);
     if (returnPriceText && returnPrice)
         returnPriceText->SetText(std::to_string(*returnPrice));
@@ -362,7 +372,9 @@ void ExtraDeckBehaviour::CompleteLevel() {
 }
 
 void ExtraDeckBehaviour::Quit() {
-    UI::QuitPanel.Show({Engine::Action([] { UI::RestartPanel.Show({false, std::string(NoCardExitSource)}); }),
+    UI::QuitPanel.Show({Engine::Action([] {
+                            UI::RestartPanel.Show({false, std::string(NoCardExitSource)});
+                        }),
                         false});
 }
 

@@ -65,7 +65,9 @@ public:
     static inline auto& OnTopCardChange = *new VardixGames::Core::Signal<>;
 
     static const Scheme::ExtraDeckData& Data();
-    DeckCardBehaviour* CurrentCard() const { return uncoveredCards_.empty() ? nullptr : uncoveredCards_.back(); }
+    DeckCardBehaviour* CurrentCard() const {
+        return uncoveredCards_.empty() ? nullptr : uncoveredCards_.back();
+    }
     const std::vector<DeckCardBehaviour*>& UncoveredCards() const { return uncoveredCards_; }
     const std::vector<DeckCardBehaviour*>& CoveredCards() const { return coveredCards_; }
     std::int32_t CoveredCardsCount() const { return static_cast<std::int32_t>(coveredCards_.size()); }

@@ -44,9 +44,9 @@ std::optional<Scheme::LetterData> ExtraDeckController::GetLetterFromRandomAll(
         if (Cfg::alphabet->IsItVowel(letter))
             ++vowels;
     // No letters give no share, and "no share" is not below the coefficient.
-    const bool wantVowel = !activeLetters.empty() && static_cast<float>(vowels) /
-                                                             static_cast<float>(activeLetters.size()) <
-                                                         coefficient;
+    const bool wantVowel =
+        !activeLetters.empty() &&
+        static_cast<float>(vowels) / static_cast<float>(activeLetters.size()) < coefficient;
     const Groups groups = algorithm.GetLettersFromTypeLetter(
         wantVowel, Engine::Utf8::FromUtf16(std::u16string(excludedLetters)), *Cfg::alphabet);
     return LevelController::GetLetterByWeighting(groups, u"");
@@ -83,9 +83,9 @@ std::optional<Scheme::LetterData> ExtraDeckController::GetInputBaseUsefulLetter(
     return std::nullopt;
 }
 
-std::optional<Scheme::LetterData> ExtraDeckController::GetUsefulLetter(const Scheme::DeckAlgorithmData& algorithm,
-                                                                       std::u16string_view availableLetters,
-                                                                       std::u16string_view excludedLetters) {
+std::optional<Scheme::LetterData> ExtraDeckController::GetUsefulLetter(
+    const Scheme::DeckAlgorithmData& algorithm, std::u16string_view availableLetters,
+    std::u16string_view excludedLetters) {
     if (!Cfg::alphabet || !Cfg::dictionary)
         return std::nullopt;
     const auto groups = UsefulLetters::Groups(algorithm, Cfg::dictionary->ExtraDeckWords(), *Cfg::alphabet,

@@ -24,10 +24,9 @@ public:
     static std::optional<Scheme::LetterData> GetNoAssistanceLetter(const Scheme::DeckAlgorithmData& algorithm,
                                                                    std::u16string_view excludedLetters);
     // A vowel when fewer than `coefficient` of the active letters are vowels, else a consonant.
-    static std::optional<Scheme::LetterData> GetLetterFromRandomAll(const Scheme::DeckAlgorithmData& algorithm,
-                                                                    std::u16string_view activeLetters,
-                                                                    std::u16string_view excludedLetters,
-                                                                    float coefficient);
+    static std::optional<Scheme::LetterData> GetLetterFromRandomAll(
+        const Scheme::DeckAlgorithmData& algorithm, std::u16string_view activeLetters,
+        std::u16string_view excludedLetters, float coefficient);
     // The word on the board completed (by chance), else a useful letter, else plain weights.
     static std::optional<Scheme::LetterData> GetAssistanceLetter(const Scheme::DeckAlgorithmData& algorithm,
                                                                  std::u16string_view inputLetters,

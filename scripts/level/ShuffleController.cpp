@@ -111,7 +111,8 @@ void ShuffleController::Generate() {
     std::vector<std::pair<float, std::int32_t>> table{{GetCurrentRate(), VowelShufflersCount()}};
     const auto record = [&] {
         const float rate = GetCurrentRate();
-        if (std::none_of(table.begin(), table.end(), [rate](const auto& entry) { return entry.first == rate; }))
+        if (std::none_of(table.begin(), table.end(),
+                         [rate](const auto& entry) { return entry.first == rate; }))
             table.emplace_back(rate, VowelShufflersCount());
     };
     if (table.front().first > TargetRate) {

@@ -26,8 +26,9 @@ public:
     // One group per alphabet letter (alphabet order, "*" and the excluded letters left out), its
     // weight possibly 0; none when no word is within one letter of the available letters.
     static std::optional<std::vector<Scheme::LetterProbabilityData>> Groups(
-        const Scheme::DeckAlgorithmData& algorithm, const WordList& words, const Scheme::AlphabetData& alphabet,
-        std::u16string_view availableLetters, std::u16string_view excludedLetters);
+        const Scheme::DeckAlgorithmData& algorithm, const WordList& words,
+        const Scheme::AlphabetData& alphabet, std::u16string_view availableLetters,
+        std::u16string_view excludedLetters);
 };
 
 }  // namespace Game

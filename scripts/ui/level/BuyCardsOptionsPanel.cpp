@@ -103,7 +103,8 @@ void BuyCardsOptionsPanel::ForCoins() {
 
 void BuyCardsOptionsPanel::ForAd() {
     Application::snd().tapBtn.PlayEffect();
-    AdsController::ShowRewarded(AdContext::GetCards, Engine::Action::Bind(this, &BuyCardsOptionsPanel::OnAdFinished),
+    AdsController::ShowRewarded(AdContext::GetCards,
+                                Engine::Action::Bind(this, &BuyCardsOptionsPanel::OnAdFinished),
                                 Engine::Action::Bind(this, &BuyCardsOptionsPanel::CloseNow));
 }
 

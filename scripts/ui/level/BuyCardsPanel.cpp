@@ -31,7 +31,8 @@ std::int32_t IntArg(const Tav::ShowData& data, std::size_t index) {
 }  // namespace
 
 void BuyCardsPanel::Register() {
-    Engine::Resources::RegisterBuilder(UI::BuyCardsPanel.resourcePath, Engine::Resources::Builder(&BuyCardsPanel::Build));
+    Engine::Resources::RegisterBuilder(UI::BuyCardsPanel.resourcePath,
+                                       Engine::Resources::Builder(&BuyCardsPanel::Build));
 }
 
 Engine::GameObject* BuyCardsPanel::Build(Engine::GameObject* parent) {

@@ -32,16 +32,16 @@ void Icon(Engine::GameObject* parent, const char* emoji, Engine::Vector2 size, E
 
 }  // namespace
 
-Engine::GameObject* BuyCardsViews::Card(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
-                                        Engine::Button*& closeButton) {
+Engine::GameObject* BuyCardsViews::Card(const std::string& name, Engine::GameObject* parent,
+                                        Engine::Vector2 size, Engine::Button*& closeButton) {
     Engine::GameObject* card = W::Popup(name, parent, size);
     const float top = size.y / 2 - 70;
     Engine::GameObject* header = W::Pill("Header", card, {size.x, 140}, {0, top}, Color::FromRgb(0xF5A524));
     W::AddLabel(W::Place("Title", header, {size.x - 260, 110}, {0, 0}), 60, Color::White(),
                 Color::FromRgb(0xC77C0E))
         ->SetStartKey("#level_buy_cards_header");
-    closeButton = W::PillButton("CloseButton", card, {110, 110}, {size.x / 2 - 60, top}, Color::FromRgb(0xD9534F),
-                                Color::FromRgb(0xA33A36));
+    closeButton = W::PillButton("CloseButton", card, {110, 110}, {size.x / 2 - 60, top},
+                                Color::FromRgb(0xD9534F), Color::FromRgb(0xA33A36));
     W::AddText(W::Place("Label", &closeButton->Object(), {90, 90}, {0, 0}), 60, Color::White(),
                Color::FromRgb(0xA33A36))
         ->SetText("\u2715");
@@ -57,13 +57,14 @@ Engine::Text* BuyCardsViews::CardsBadge(Engine::GameObject* parent, Engine::Vect
         CardViews::Rounded(*W::Place("Inner", back, {108, 158}, {0, 0}), Color::FromRgb(0x5B6CC8), 14);
     }
     Engine::GameObject* count = W::Pill("Count", badge, {150, 80}, {80, -80}, Color::FromRgb(0x3BA55C));
-    return W::AddText(W::Place("Text", count, {130, 70}, {0, 0}), 52, Color::White(), Color::FromRgb(0x23793E));
+    return W::AddText(W::Place("Text", count, {130, 70}, {0, 0}), 52, Color::White(),
+                      Color::FromRgb(0x23793E));
 }
 
 Engine::Button* BuyCardsViews::CoinsButton(Engine::GameObject* parent, Engine::Vector2 position,
                                            Engine::Text*& price) {
-    Engine::Button* button =
-        W::PillButton("ForCoinsButton", parent, ButtonSize, position, Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E));
+    Engine::Button* button = W::PillButton("ForCoinsButton", parent, ButtonSize, position,
+                                           Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E));
     Icon(&button->Object(), "\U0001FA99", {80, 80}, {-105, 0});
     price = W::AddText(W::Place("Price", &button->Object(), {200, 100}, {40, 0}), 56, Color::White(),
                        Color::FromRgb(0x23793E));
@@ -71,8 +72,8 @@ Engine::Button* BuyCardsViews::CoinsButton(Engine::GameObject* parent, Engine::V
 }
 
 Engine::Button* BuyCardsViews::AdButton(Engine::GameObject* parent, Engine::Vector2 position) {
-    Engine::Button* button =
-        W::PillButton("ForAdButton", parent, ButtonSize, position, Color::FromRgb(0x4A7BD0), Color::FromRgb(0x2F5AA3));
+    Engine::Button* button = W::PillButton("ForAdButton", parent, ButtonSize, position,
+                                           Color::FromRgb(0x4A7BD0), Color::FromRgb(0x2F5AA3));
     Icon(&button->Object(), "\U0001F3AC", {80, 80}, {-105, 0});
     W::AddLabel(W::Place("Label", &button->Object(), {200, 100}, {40, 0}), 46, Color::White(),
                 Color::FromRgb(0x2F5AA3))

@@ -28,7 +28,8 @@ public:
     // Three card backs fanned out, and the label for "+N" on them.
     static Engine::Text* CardsBadge(Engine::GameObject* parent, Engine::Vector2 position);
     // A green button with a coin and the price label.
-    static Engine::Button* CoinsButton(Engine::GameObject* parent, Engine::Vector2 position, Engine::Text*& price);
+    static Engine::Button* CoinsButton(Engine::GameObject* parent, Engine::Vector2 position,
+                                       Engine::Text*& price);
     // A blue button with the play sign and "watch".
     static Engine::Button* AdButton(Engine::GameObject* parent, Engine::Vector2 position);
 

@@ -24,7 +24,8 @@ constexpr float PlaceX = 78;
 constexpr float CardsY = 150;
 constexpr float ButtonsY = 38;
 
-Engine::GameObject* Place(const char* name, Engine::GameObject& parent, Engine::Vector2 position, float scale) {
+Engine::GameObject* Place(const char* name, Engine::GameObject& parent, Engine::Vector2 position,
+                          float scale) {
     Engine::GameObject* place = W::Place(name, &parent, {0, 0}, position);
     place->Transform().SetLocalScale({scale, scale, 1});
     return place;
@@ -40,8 +41,8 @@ Engine::Button* SmallButton(const char* name, Engine::GameObject& parent, Engine
 
 }  // namespace
 
-ExtraDeckBehaviour* ExtraDeckView::Build(Engine::GameObject& root, CardField& field, ExtraGoalBehaviour& extraGoal,
-                                         float cardSize) {
+ExtraDeckBehaviour* ExtraDeckView::Build(Engine::GameObject& root, CardField& field,
+                                         ExtraGoalBehaviour& extraGoal, float cardSize) {
     Engine::GameObject* object = W::Place("ExtraDeck", &root, {0, 0}, {0, 0});
     object->Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     auto* deck = object->AddComponent<ExtraDeckBehaviour>();
@@ -59,19 +60,20 @@ ExtraDeckBehaviour* ExtraDeckView::Build(Engine::GameObject& root, CardField& fi
     };
 
     Engine::Text* label = nullptr;
-    deck->returnButton = SmallButton("ReturnButton", *object, {150, 64}, {PlaceX, ButtonsY}, Color::FromRgb(0xF5A524),
-                                     Color::FromRgb(0xC77C0E), label);
+    deck->returnButton = SmallButton("ReturnButton", *object, {150, 64}, {PlaceX, ButtonsY},
+                                     Color::FromRgb(0xF5A524), Color::FromRgb(0xC77C0E), label);
     deck->returnPriceText = label;
     label->Transform().SetAnchoredPosition({18, 0});
-    auto* coin = W::Place("Coin", &deck->returnButton->Object(), {44, 44}, {-45, 0})->AddComponent<Engine::Image>();
+    auto* coin =
+        W::Place("Coin", &deck->returnButton->Object(), {44, 44}, {-45, 0})->AddComponent<Engine::Image>();
     coin->SetSprite(Engine::Sprites::Emoji("\U0001FA99"));
     coin->SetRaycastTarget(false);
 
     deck->moreButton = SmallButton("MoreButton", *object, {116, 116}, {-PlaceX, CardsY + 6},
                                    Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E), label);
     deck->moreCountText = label;
-    deck->quitButton = SmallButton("QuitButton", *object, {150, 64}, {-PlaceX, ButtonsY}, Color::FromRgb(0xD9534F),
-                                   Color::FromRgb(0xA33A36), label);
+    deck->quitButton = SmallButton("QuitButton", *object, {150, 64}, {-PlaceX, ButtonsY},
+                                   Color::FromRgb(0xD9534F), Color::FromRgb(0xA33A36), label);
     label->SetText("\u2715");
     deck->UpdateButtons();
     return deck;

@@ -21,8 +21,8 @@ public:
     ExtraDeckView() = delete;
 
     // The deck under `root`, `cardSize` wide cards, anchored at the bottom centre.
-    static ExtraDeckBehaviour* Build(Engine::GameObject& root, CardField& field, ExtraGoalBehaviour& extraGoal,
-                                     float cardSize);
+    static ExtraDeckBehaviour* Build(Engine::GameObject& root, CardField& field,
+                                     ExtraGoalBehaviour& extraGoal, float cardSize);
 };
 
 }  // namespace Game

@@ -13,7 +13,9 @@ namespace Game::Testing {
 namespace {
 
 TEST_F(ExtraDeckTest, AMediumDeckDealsItsCardsThenOpensTheFirstAfterTheDeal) {
-    deck->cardBehaviour = [](Engine::GameObject& parent) { return CardViews::Build<DeckCardBehaviour>(parent, 100); };
+    deck->cardBehaviour = [](Engine::GameObject& parent) {
+        return CardViews::Build<DeckCardBehaviour>(parent, 100);
+    };
     Scheme::LevelData level;
     level.level = 8;
     level.cards = std::vector<Scheme::CardData>{Card(0, 0, 0, u'C')};
@@ -130,7 +132,8 @@ TEST_F(ExtraDeckTest, AnUnknownAlgorithmAndAnEmptyDrawStillGiveLetters) {
     LoadWithDeck(7, nullptr, "no_such_algorithm");
     // No default algorithm either: any alphabet letter, never a blank card.
     EXPECT_NE(Letter(deck->CurrentCard()), 0);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[ExtraDeckBehaviour] No deck algorithm no_such_algorithm"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "[ExtraDeckBehaviour] No deck algorithm no_such_algorithm"));
 
     // The algorithm's only letter is the current card's, so its draw gives none.
     Cfg::extraDeck->algorithms->front().lettersEn = std::vector<Scheme::LetterProbabilityData>{{1, "T"}};
@@ -139,7 +142,8 @@ TEST_F(ExtraDeckTest, AnUnknownAlgorithmAndAnEmptyDrawStillGiveLetters) {
     deck->DrawNextCard(0);
     EXPECT_NE(Letter(deck->CurrentCard()), 0);
     EXPECT_NE(Letter(deck->CurrentCard()), u'T');
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[ExtraDeckBehaviour] The deck algorithm gave no letter"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "[ExtraDeckBehaviour] The deck algorithm gave no letter"));
 }
 
 TEST_F(ExtraDeckTest, TheEndBonusGoesToTheScoreAndTheExtraGoalAndThePileFlies) {
@@ -193,7 +197,6 @@ TEST_F(ExtraDeckTest, QuittingWithAnEmptyPileAsksThenOpensTheRestartPanel) {
     LoadWithDeck();
     deck->Quit();
     EXPECT_TRUE(UI::QuitPanel.isShow);
-
 }
 
 }  // namespace

@@ -47,9 +47,19 @@ TEST_F(ExtraDeckControllerTest, WeightedDrawsTakeTheScriptedNumbersInOrder) {
         {"zero weight by group", Type::fromGroup, {Group(0, "A"), Group(5, "B")}, u"", {0, 0}, u'A'},
         {"zero weight by letter", Type::fromAnyLetters, {Group(0, "A"), Group(5, "B")}, u"", {0}, u'B'},
         {"upper-cased, the excluded left out", Type::fromGroup, {Group(3, "ab")}, u"A", {2, 0}, u'B'},
-        {"by letter, a letter in two groups", Type::fromAnyLetters, {Group(1, "ab"), Group(2, "b")}, u"", {3}, u'B'},
+        {"by letter, a letter in two groups",
+         Type::fromAnyLetters,
+         {Group(1, "ab"), Group(2, "b")},
+         u"",
+         {3},
+         u'B'},
         // A group emptied by the exclusions draws again among the others.
-        {"emptied group draws again", Type::fromGroup, {Group(5, "A"), Group(5, "KT")}, u"A", {0, 4, 1}, u'T'},
+        {"emptied group draws again",
+         Type::fromGroup,
+         {Group(5, "A"), Group(5, "KT")},
+         u"A",
+         {0, 4, 1},
+         u'T'},
         {"every group emptied", Type::fromGroup, {Group(5, "A"), Group(5, "a")}, u"A", {0, 0}, std::nullopt},
         {"no groups", Type::fromGroup, {}, u"", {}, std::nullopt},
         {"all weights 0 by letter", Type::fromAnyLetters, {Group(0, "A")}, u"", {}, std::nullopt},
@@ -79,8 +89,8 @@ TEST_F(ExtraDeckControllerTest, TheVowelShareOfTheActiveLettersPicksTheKindOfLet
         SCOPED_TRACE(Engine::Utf8::FromUtf16(c.active));
         for (int seed = 0; seed < 20; ++seed) {
             Engine::Random::InitState(static_cast<std::uint32_t>(seed));
-            const auto letter = ExtraDeckController::GetLetterFromRandomAll(algorithm, c.active, u"",
-                                                                            ExtraDeckController::RandomAllCoefficient);
+            const auto letter = ExtraDeckController::GetLetterFromRandomAll(
+                algorithm, c.active, u"", ExtraDeckController::RandomAllCoefficient);
             ASSERT_TRUE(letter);
             EXPECT_EQ(Cfg::alphabet->IsItVowel(letter->letter), c.vowel);
         }
@@ -101,7 +111,8 @@ TEST_F(ExtraDeckControllerTest, AssistanceCompletesTheBoardByChanceThenFindsAUse
     Scheme::DeckAlgorithmData algorithm;
     algorithm.assistance = true;
     algorithm.assistancePlus = true;
-    algorithm.assistancePlusChancesEn = std::vector<Scheme::DeckAlgorithmData::AssistanceChanceData>{{1, 0.5f}};
+    algorithm.assistancePlusChancesEn =
+        std::vector<Scheme::DeckAlgorithmData::AssistanceChanceData>{{1, 0.5f}};
     algorithm.wordLengthRates = std::vector<Scheme::WordLengthRateData>{{3, 1}};
     algorithm.lettersEn = Groups{Group(1, "Z")};
     {
@@ -151,7 +162,8 @@ TEST_F(ExtraDeckControllerTest, TheOnePassGivesTheGroupsOfTheWordByWordForm) {
         int withCandidates = 0;
         for (int i = 0; i < 1000; ++i) {
             const DeckRack field = RandomDeckRack(random, deckWords, *Cfg::alphabet);
-            const auto fast = UsefulLetters::Groups(algorithm, words, *Cfg::alphabet, field.available, field.excluded);
+            const auto fast =
+                UsefulLetters::Groups(algorithm, words, *Cfg::alphabet, field.available, field.excluded);
             const auto slow = UsefulLettersByDefinition(algorithm, *Cfg::dictionary, words, *Cfg::alphabet,
                                                         field.available, field.excluded);
             ASSERT_EQ(fast, slow) << Engine::Utf8::FromUtf16(field.available) << " without "

@@ -49,11 +49,11 @@ protected:
     }
 
     // A level of two open cards; the deck deals with it.
-    void LoadWithDeck(std::int32_t number = 7, const char* preset = nullptr, const char* algorithm = "plain") {
+    void LoadWithDeck(std::int32_t number = 7, const char* preset = nullptr,
+                      const char* algorithm = "plain") {
         Scheme::LevelData level;
         level.level = number;
-        level.cards = std::vector<Scheme::CardData>{Card(0, 0, 0, u'C'),
-                                                    Card(3, 0, 0, u'A')};
+        level.cards = std::vector<Scheme::CardData>{Card(0, 0, 0, u'C'), Card(3, 0, 0, u'A')};
         if (preset)
             level.extraDeckPreset = preset;
         field->LoadLevel(level, {});

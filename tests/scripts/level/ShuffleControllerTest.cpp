@@ -34,7 +34,8 @@ protected:
     }
     ~ShuffleControllerTest() override { Cfg::shuffleCardConfig.reset(); }
 
-    static void SetGroups(Scheme::ShuffleGroup vowels, Scheme::ShuffleGroup first, Scheme::ShuffleGroup second) {
+    static void SetGroups(Scheme::ShuffleGroup vowels, Scheme::ShuffleGroup first,
+                          Scheme::ShuffleGroup second) {
         Cfg::shuffleCardConfig.emplace().groups = std::vector<Scheme::ShuffleGroup>{vowels, first, second};
     }
     static ShuffleController& Shuffler() { return Core::Singleton<ShuffleController>::Instance(); }

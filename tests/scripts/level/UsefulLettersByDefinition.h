@@ -17,7 +17,8 @@ namespace Game::Testing {
 
 inline std::optional<std::vector<Scheme::LetterProbabilityData>> UsefulLettersByDefinition(
     const Scheme::DeckAlgorithmData& algorithm, const DictionaryData& dictionary, const WordList& words,
-    const Scheme::AlphabetData& alphabet, std::u16string_view availableLetters, std::u16string_view excludedLetters) {
+    const Scheme::AlphabetData& alphabet, std::u16string_view availableLetters,
+    std::u16string_view excludedLetters) {
     const std::string available = Engine::Utf8::FromUtf16(std::u16string(availableLetters));
     std::vector<std::string> candidates;
     for (const std::string& word : words.Words())

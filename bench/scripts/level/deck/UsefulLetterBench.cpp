@@ -44,8 +44,8 @@ void DrawLetters(benchmark::State& state, const char* folder, bool onePass, Grou
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const auto groups = groupsOf(algorithm, words, fields[i]);
             Engine::Random::InitState(static_cast<std::uint32_t>(i));
-            const auto letter = groups ? LevelController::GetLetterByWeighting(*groups, fields[i].excluded)
-                                       : std::nullopt;
+            const auto letter =
+                groups ? LevelController::GetLetterByWeighting(*groups, fields[i].excluded) : std::nullopt;
             letters.push_back(letter ? letter->letter : 0);
         }
     }
@@ -61,16 +61,18 @@ void DrawLetters(benchmark::State& state, const char* folder, bool onePass, Grou
 }
 
 void OnePass(benchmark::State& state, const char* folder) {
-    DrawLetters(state, folder, true, [](const auto& algorithm, const WordList& words, const Testing::DeckRack& rack) {
-        return UsefulLetters::Groups(algorithm, words, *Cfg::alphabet, rack.available, rack.excluded);
-    });
+    DrawLetters(
+        state, folder, true, [](const auto& algorithm, const WordList& words, const Testing::DeckRack& rack) {
+            return UsefulLetters::Groups(algorithm, words, *Cfg::alphabet, rack.available, rack.excluded);
+        });
 }
 
 void ByDefinition(benchmark::State& state, const char* folder) {
-    DrawLetters(state, folder, false, [](const auto& algorithm, const WordList& words, const Testing::DeckRack& rack) {
-        return Testing::UsefulLettersByDefinition(algorithm, *Cfg::dictionary, words, *Cfg::alphabet, rack.available,
-                                                  rack.excluded);
-    });
+    DrawLetters(state, folder, false,
+                [](const auto& algorithm, const WordList& words, const Testing::DeckRack& rack) {
+                    return Testing::UsefulLettersByDefinition(algorithm, *Cfg::dictionary, words,
+                                                              *Cfg::alphabet, rack.available, rack.excluded);
+                });
 }
 
 BENCHMARK_CAPTURE(OnePass, En, "En")->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/TimeSpan.h"
+#include "libs/core/Ticker.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileEvents.h"
@@ -23,12 +24,20 @@ protected:
     }
 
     void Show(int lives, double secondsToNextLife = 1800) {
+        AfterTick();
         SetLives(lives);
         Profile::items->data->lifeRecoveryStart =
             Profile::events->GetTime() - Engine::TimeSpan::FromSeconds(1800 - secondsToNextLife);
         NoLivesPanel::Show(Engine::Action([this] { ++lifeActions; }),
                            Engine::Action([this] { ++closeActions; }));
         driver().StepFrame();
+    }
+    // Right after a tick of the one-second ticker, so the countdown's whole seconds do not hang on
+    // how long the level took to deal before.
+    void AfterTick() {
+        bool ticked = false;
+        VardixGames::Core::Ticker::onEverySecond.Once(Engine::Action([&ticked] { ticked = true; }));
+        ASSERT_TRUE(driver().StepUntil([&ticked] { return ticked; }));
     }
     bool Visible(const char* path) { return InPanel("NoLivesPanel", path)->ActiveInHierarchy(); }
     std::string Text(const char* path) {
