@@ -151,11 +151,11 @@ TEST_F(ExtraDeckTest, TheEndBonusGoesToTheScoreAndTheExtraGoalAndThePileFlies) {
     deck->DrawNextCard(0);
     deck->DrawNextCard(0);  // the easy deck of 6: three left in the pile
     ASSERT_EQ(deck->CoveredCardsCount(), 3);
+    extraGoal->Set(Scheme::ExtraGoalData{Scheme::ExtraGoalType::Score, 0, 1000});
     const std::int32_t score = LevelController::CurrentLevelScore();
-    const std::int32_t goalScore = extraGoal->Score();
     deck->CompleteLevel();
     EXPECT_EQ(LevelController::CurrentLevelScore(), score + 150);
-    EXPECT_EQ(extraGoal->Score(), goalScore + 150);
+    EXPECT_EQ(extraGoal->Data()->current, 150);
     EXPECT_EQ(deck->CoveredCardsCount(), 0);
     EXPECT_EQ(deck->AdditionalScore(), 0);
 }
