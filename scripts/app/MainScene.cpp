@@ -25,6 +25,7 @@
 #include "scripts/ui/menu/MainMenuPanel.h"
 #include "scripts/ui/menu/MessagePanel.h"
 #include "scripts/ui/menu/SettingsPanel.h"
+#include "scripts/ui/rateus/RateUsPanelBehaviour.h"
 #include "sdk/overlay/WindowOverlays.h"
 
 namespace Game {
@@ -40,6 +41,8 @@ Engine::GameObject* MainScene::Load(bool windowed) {
                                        Engine::Resources::Builder(&SettingsPanel::Build));
     Engine::Resources::RegisterBuilder(UI::LanguagePanel.resourcePath,
                                        Engine::Resources::Builder(&LanguagePanel::Build));
+    Engine::Resources::RegisterBuilder(UI::RatePanel.resourcePath,
+                                       Engine::Resources::Builder(&RateUs::RateUsPanelBehaviour::Build));
     GoodsReceivingPanel::Install();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));

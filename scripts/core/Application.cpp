@@ -87,12 +87,18 @@ std::string Application::MyEscapeURL(std::string_view text) {
 }
 
 void Application::MailTo(const std::string& email, std::string_view subject, std::string_view body) {
+    if (const std::optional<std::string> link = MailLink(email, subject, body))
+        OpenURL(*link);
+}
+
+std::optional<std::string> Application::MailLink(const std::string& email, std::string_view subject,
+                                                 std::string_view body) {
     // The address goes in unescaped, so it must not be able to add its own query fields.
     if (!Tav::EmailUtils::IsValidEmail(email) || email.find_first_of("?&#") != std::string::npos) {
         Engine::Log::Warning("MailTo refused an address that is no plain e-mail address");
-        return;
+        return std::nullopt;
     }
-    OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    return "mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
 }
 
 void Application::OpenStoreLink() {

@@ -3,6 +3,7 @@
 // timer of the game, from the pause report it keeps the pause flag and tells the notifications,
 // and it opens links for the screens. The key-value store flushes itself (frame end, pause, quit).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ public:
     static std::string MyEscapeURL(std::string_view text);
     // Refused, with a log line, for an address that is no plain e-mail address.
     static void MailTo(const std::string& email, std::string_view subject, std::string_view body);
+    // The "mailto:" link MailTo opens; null, with the log line, for a refused address.
+    static std::optional<std::string> MailLink(const std::string& email, std::string_view subject,
+                                               std::string_view body);
     static void OpenStoreLink();
     // F1 released this frame opens the admin console.
     static void ReadKeyboardInput();
