@@ -3,6 +3,7 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "libs/core/Stats.h"
 #include "scripts/core/Application.h"
 #include "scripts/dictionary/DictionaryData.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
@@ -11,6 +12,7 @@
 #include "scripts/scheme/AlphabetData.h"
 #include "scripts/scheme/ExtraDeckData.h"
 #include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/stats/UseBoosterEvent.h"
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/level/BuyCardsOptionsPanel.h"
@@ -151,6 +153,50 @@ TEST_F(BuyCardsPanelTest, AnAdGivesCardsOnlyWhenItIsWatched) {
         EXPECT_FALSE(UI::BuyCardsPanel.isShow);
         EXPECT_EQ(Deck().CoveredCardsCount(), watched ? 2 : 0);
         EXPECT_EQ(Deck().CardAdsAdditionCounter(), watched ? 1u : 0u);
+    }
+}
+
+TEST_F(BuyCardsPanelTest, EachPurchaseReportsTheExtraCardsWithItsPanelsMoneyAndAdMark) {
+    auto& network = Sdk::SimulatedAdNetwork::Shared();
+    network.Initialize({AdsController::RewardedUnit});
+    network.ScriptUnit(AdsController::RewardedUnit, Sdk::AdUnitScript{});
+    driver.StepSeconds(0.2);
+    std::vector<UseBoosterEvent> events;
+    VardixGames::Core::Stats::Add<UseBoosterEvent>(
+        [&events](const UseBoosterEvent& e) { events.push_back(e); });
+    struct Case {
+        const char* name;
+        std::int32_t adAmount;  // 2 (the coin amount) gives the single offer, 5 the options
+        const char* button;
+        bool byAds;
+        std::int32_t money;
+        std::int32_t cards;
+    };
+    const Case cases[] = {
+        {"single offer, coins", 2, "ForCoinsButton", false, 1500, 2},
+        {"single offer, ad", 2, "ForAdButton", true, 0, 2},
+        {"options, coins", 5, "ForCoinsButton", false, 1500, 2},
+        // The options panel reports the coin price with its ad too.
+        {"options, ad", 5, "ForAdButton", true, 1500, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cfg::extraDeck->addCardForAdAmount = c.adAmount;
+        EmptyThePile();
+        events.clear();
+        ASSERT_TRUE(driver.Tap("MoreButton"));
+        driver.StepSeconds(0.5);
+        EXPECT_EQ(UI::BuyCardsPanel.isShow, c.adAmount == 2);
+        EXPECT_EQ(UI::BuyCardsOptionsPanel.isShow, c.adAmount != 2);
+        ASSERT_TRUE(driver.Tap(c.button));
+        driver.StepSeconds(1.0);
+        EXPECT_FALSE(UI::BuyCardsPanel.isShow || UI::BuyCardsOptionsPanel.isShow);
+        EXPECT_EQ(Deck().CoveredCardsCount(), c.cards);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].boosterName, "extra_card");
+        EXPECT_EQ(events[0].level, 7);
+        EXPECT_EQ(events[0].byAds, c.byAds);
+        EXPECT_EQ(events[0].money, c.money);
     }
 }
 

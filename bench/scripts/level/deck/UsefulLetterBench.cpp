@@ -14,8 +14,8 @@
 #include "scripts/level/LevelController.h"
 #include "scripts/level/UsefulLetters.h"
 #include "tests/scripts/level/DeckRacks.h"
-#include "tests/scripts/level/GeneratorLanguage.h"
 #include "tests/scripts/level/UsefulLettersByDefinition.h"
+#include "tools/levels/GeneratorLanguage.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::map<std::string, std::vector<char16_t>>& Drawn() {
 
 template <typename GroupsOf>
 void DrawLetters(benchmark::State& state, const char* folder, bool onePass, GroupsOf groupsOf) {
-    Testing::LoadLanguage(folder);
+    Tools::LoadLanguage(folder);
     const auto& algorithm = *ExtraDeckController::GetAlgorithm("assistance_easy");
     const WordList& words = Cfg::dictionary->ExtraDeckWords();
     Engine::RandomGenerator racks(3);
