@@ -1,6 +1,7 @@
 #include "tools/levels/LevelCheck.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "scripts/scheme/AlphabetData.h"
 #include "scripts/scheme/ExtraDeckData.h"
 #include "scripts/scheme/LevelGoalsData.h"
+#include "tools/levels/LevelPlanner.h"
 #include "tools/levels/ModelField.h"
 
 namespace Game::Tools {
@@ -126,6 +128,20 @@ void CheckPlannedWords(const Scheme::LevelData& level, const std::vector<std::st
     }
 }
 
+// The editor keeps the cards of one layer apart, and the screen shows them whole.
+void CheckLayerOverlaps(const Scheme::LevelData& level, std::vector<std::string>& problems) {
+    const auto& cards = *level.cards;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        for (std::size_t j = i + 1; j < cards.size(); ++j) {
+            if (cards[i].z == cards[j].z && std::abs(cards[i].x - cards[j].x) < LevelPlanner::CardCells &&
+                std::abs(cards[i].y - cards[j].y) < LevelPlanner::CardCells) {
+                problems.push_back(Name(level) + "two cards of one layer overlap");
+                return;
+            }
+        }
+    }
+}
+
 // The booster tutorials start where the player can pick a card and a word is there to be found.
 void CheckBoosterTutorialStart(const Scheme::LevelData& level, ModelField& field,
                                std::vector<std::string>& problems) {
@@ -177,7 +193,8 @@ void PlayPlannedWords(const Scheme::LevelData& level, const std::vector<std::str
 void CheckFill(const Scheme::LevelData& level, const std::vector<std::string>& plannedWords,
                const std::string& language, std::vector<std::string>& problems) {
     auto* field = Engine::GameObject::Create("Field")->AddComponent<ModelField>();
-    field->cellSize = kCell;
+    // A card spans two cells, as on the level screen.
+    field->cellSize = kCell / LevelPlanner::CardCells;
     for (const auto& record : *level.cards)
         field->AddCardToField(field->SpawnCard(record));
     std::optional<LevelGeneratorResult> result;
@@ -238,7 +255,11 @@ std::vector<std::string> LevelCheck::Check(const Scheme::LevelData& level,
                             WordCase::Upper(card.letter) == card.letter;
         if (!letter && !card.IsItRandomLetter())
             problems.push_back(Name(level) + "a card letter is neither upper-case nor \"*\"");
+        if (card.x < 0 || card.y < 0 || card.z < 0 || card.x > LevelPlanner::LastX ||
+            card.y > LevelPlanner::LastY)
+            problems.push_back(Name(level) + "a card lies outside the field");
     }
+    CheckLayerOverlaps(level, problems);
     CheckPlannedWords(level, plannedWords, problems);
     for (std::int32_t seed = firstSeed; seed < firstSeed + seeds && problems.empty(); ++seed) {
         Engine::Random::InitState(static_cast<std::uint32_t>(seed));

@@ -81,26 +81,45 @@ std::vector<std::string> LevelPlanner::PlannedWords(std::int32_t level) const {
 std::vector<Scheme::CardData> LevelPlanner::Shape(std::int32_t level, std::int32_t count,
                                                   std::int32_t firstRow) {
     std::vector<Scheme::CardData> cards;
-    const std::int32_t rows = Rows - firstRow;
-    // Stacks on the free cells: rows spread one deep, towers stack high, pyramids rise to the middle.
-    const std::int32_t kind = level % 3;
-    std::vector<std::int32_t> heights(static_cast<std::size_t>(Columns * rows), 0);
-    const auto cell = [&](std::int32_t i) { return std::pair{i % Columns, firstRow + i / Columns}; };
-    std::int32_t placed = 0;
-    std::int32_t depth = 1;
-    while (placed < count) {
-        for (std::int32_t i = 0; i < Columns * rows && placed < count; ++i) {
-            const auto [x, y] = cell(i);
-            const std::int32_t middle = std::min(x, Columns - 1 - x);
-            const bool takes = kind == 0   ? (y - firstRow) % 2 == 0
-                               : kind == 1 ? x % 3 == 1
-                                           : middle + 1 >= depth && (y - firstRow) % 2 == 0;
-            if (!takes || heights[static_cast<std::size_t>(i)] >= depth)
-                continue;
-            cards.push_back(PlacedCard(x, y, heights[static_cast<std::size_t>(i)]++, u'*'));
-            ++placed;
+    const auto full = [&] { return static_cast<std::int32_t>(cards.size()) >= count; };
+    const auto place = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        if (!full())
+            cards.push_back(PlacedCard(x, y, z, u'*'));
+    };
+    // Whole-card rows from `firstRow` up; the cards of one layer never overlap.
+    const std::int32_t lastRow = firstRow + (LastY - firstRow) / CardCells * CardCells;
+    switch (level % 3) {
+        case 0:
+            // Layers: a grid of cards, every other layer shifted half a card to rest on four below.
+            for (std::int32_t z = 0; !full(); ++z) {
+                const std::int32_t shift = z % 2 == 1 && lastRow > firstRow ? 1 : 0;
+                for (std::int32_t y = firstRow + shift; y <= lastRow - shift; y += CardCells)
+                    for (std::int32_t x = shift; x <= LastX - shift; x += CardCells)
+                        place(x, y, z);
+            }
+            break;
+        case 1: {
+            // Towers: a few stacks with a cell between them, rising evenly, about four cards high.
+            std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+            for (std::int32_t y = firstRow; y <= LastY; y += CardCells + 1)
+                for (std::int32_t x = 0; x <= LastX; x += CardCells + 1)
+                    cells.emplace_back(x, y);
+            cells.resize(std::min(cells.size(), static_cast<std::size_t>(std::max(4, (count + 3) / 4))));
+            for (std::int32_t z = 0; !full(); ++z)
+                for (const auto& [x, y] : cells)
+                    place(x, y, z);
+            break;
         }
-        ++depth;
+        default:
+            // Pyramids: one per row, five cards wide and five high, filled from the middle out; once
+            // every row holds one, the next pyramids stand on top of them.
+            for (std::int32_t base = 0; !full(); base += PyramidWidth)
+                for (std::int32_t y = firstRow; y <= lastRow; y += CardCells)
+                    for (std::int32_t z = 0; z < PyramidWidth; ++z)
+                        for (std::int32_t x : {4, 2, 6, 0, 8, 3, 5, 1, 7})
+                            if ((x - z) % 2 == 0 && x >= z && x <= LastX - 1 - z)
+                                place(x, y, base + z);
+            break;
     }
     return cards;
 }
@@ -124,13 +143,16 @@ Scheme::LevelData LevelPlanner::Plan(std::int32_t level) const {
     if (!tutorial.preset.empty())
         data.extraDeckPreset = tutorial.preset;
     const auto fixed = static_cast<std::int32_t>(tutorial.fixed.size());
+    const std::int32_t perRow = LastX / CardCells + 1;
     for (std::int32_t i = 0; i < fixed; ++i) {
         data.cards->push_back(tutorial.stacked ? PlacedCard(0, 0, fixed - 1 - i, tutorial.fixed[i])
-                                               : PlacedCard(i * 2, 0, 0, tutorial.fixed[i]));
+                                               : PlacedCard(i % perRow * CardCells, i / perRow * CardCells, 0,
+                                                            tutorial.fixed[i]));
     }
     for (const auto& [index, code] : tutorial.specials)
         (*data.cards)[index].special = code;
-    const std::int32_t firstRow = tutorial.fixed.empty() ? 0 : 2;
+    const std::int32_t fixedRows = tutorial.stacked ? 1 : (fixed + perRow - 1) / perRow;
+    const std::int32_t firstRow = fixedRows * CardCells;
     const std::vector<Scheme::CardData> shape = Shape(level, tutorial.randomCards, firstRow);
     // A stack's tutorial takes the last card with each letter, so no random card may come after it.
     data.cards->insert(tutorial.stacked ? data.cards->begin() : data.cards->end(), shape.begin(),

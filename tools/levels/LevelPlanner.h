@@ -14,8 +14,13 @@ namespace Game::Tools {
 
 class LevelPlanner {
 public:
+    // The level screen's field in cells; a card spans two cells each way, so its cell lies at most
+    // at (LastX, LastY).
     static constexpr std::int32_t Columns = 11;
     static constexpr std::int32_t Rows = 13;
+    static constexpr std::int32_t CardCells = 2;
+    static constexpr std::int32_t LastX = Columns - CardCells;
+    static constexpr std::int32_t LastY = Rows - CardCells;
     static constexpr std::int32_t MinCards = 8;
     static constexpr std::int32_t MaxCards = 90;
 
@@ -48,7 +53,9 @@ private:
     // Some vowel count of that many letters lies within the generator's vowel share.
     static bool HoldsWholeVowelShare(std::int32_t letters);
     static Scheme::CardData PlacedCard(std::int32_t x, std::int32_t y, std::int32_t z, char16_t letter);
-    // `count` cards of "*" in the level's shape, starting at grid row `firstRow`.
+    static constexpr std::int32_t PyramidWidth = 5;
+    // `count` cards of "*" in the level's shape (layers, towers or pyramids by the level), from
+    // grid row `firstRow` up.
     static std::vector<Scheme::CardData> Shape(std::int32_t level, std::int32_t count, std::int32_t firstRow);
 
     std::string language_;

@@ -12,11 +12,11 @@
 namespace Game::Testing {
 namespace {
 
-// Cards of "*" in one row from column `first`, one deep.
-std::vector<Scheme::CardData> Row(int first, int count) {
+// Cards of "*" side by side in rows of five from row 2 up, one deep.
+std::vector<Scheme::CardData> Rows(int count) {
     std::vector<Scheme::CardData> cards;
     for (int i = 0; i < count; ++i)
-        cards.push_back(Card(first + i % 8, 2 + 2 * (i / 8), 0, u'*'));
+        cards.push_back(Card(2 * (i % 5), 2 + 2 * (i / 5), 0, u'*'));
     return cards;
 }
 
@@ -24,7 +24,7 @@ Scheme::LevelData Level(std::int32_t number, std::vector<Scheme::CardData> fixed
     Scheme::LevelData level;
     level.level = number;
     level.cards = std::move(fixed);
-    for (const auto& card : Row(0, randomCards))
+    for (const auto& card : Rows(randomCards))
         level.cards->push_back(card);
     return level;
 }
@@ -55,7 +55,7 @@ TEST_F(LevelCheckTest, AStackOfFixedCardsPlaysOnlyWhenEachLetterComesUpInWordOrd
     for (const Case& c : cases) {
         std::vector<Scheme::CardData> stack;
         for (std::size_t i = 0; i < c.topDown.size(); ++i)
-            stack.push_back(Card(10, 0, static_cast<int>(c.topDown.size() - 1 - i), c.topDown[i]));
+            stack.push_back(Card(0, 0, static_cast<int>(c.topDown.size() - 1 - i), c.topDown[i]));
         const auto problems = Tools::LevelCheck::Check(Level(11, stack, 15), {"LIGHT"}, "en", 1, 2);
         EXPECT_EQ(!HasProblem(problems, "not open when its letter is due"), c.plays) << c.name;
         if (c.plays) {
@@ -71,6 +71,37 @@ TEST_F(LevelCheckTest, AFillThatTakesTheBoundedFallbackIsAProblem) {
         HasProblem(Tools::LevelCheck::Check(Level(27, reuse, 10), {"DAD"}, "en", 1, 1), "the fill logged"));
     EXPECT_EQ(Tools::LevelCheck::Check(Level(27, reuse, 11), {"DAD"}, "en", 1, 1),
               std::vector<std::string>{});
+}
+
+TEST_F(LevelCheckTest, CardsLieWholeOnTheFieldAndApartWithinTheirLayer) {
+    struct Case {
+        const char* name;
+        std::vector<Scheme::CardData> cards;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"half past the right edge", {Card(10, 0, 0, u'*')}, "outside the field"},
+        {"half past the top", {Card(0, 12, 0, u'*')}, "outside the field"},
+        {"half a card over its neighbour",
+         {Card(0, 0, 0, u'*'), Card(1, 0, 0, u'*')},
+         "of one layer overlap"},
+        {"a corner over a corner", {Card(4, 4, 1, u'*'), Card(5, 5, 1, u'*')}, "of one layer overlap"},
+        {"on top, one layer up", {Card(0, 0, 0, u'*'), Card(1, 0, 1, u'*')}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto cards = c.cards;
+        for (const auto& card : Rows(8))
+            cards.push_back(Card(card.x, card.y + 4, card.z, u'*'));
+        Scheme::LevelData level;
+        level.level = 30;
+        level.cards = cards;
+        const auto problems = Tools::LevelCheck::Check(level, {}, "en", 1, 1);
+        if (c.problem) {
+            EXPECT_TRUE(HasProblem(problems, c.problem)) << c.name;
+        } else {
+            EXPECT_EQ(problems, std::vector<std::string>{}) << c.name;
+        }
+    }
 }
 
 TEST_F(LevelCheckTest, PlannedWordsMustUseUpTheFixedCardsInOrder) {
