@@ -1,6 +1,7 @@
 #include "sdk/notifications/SimulatedNotifications.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Log.h"
 
@@ -84,6 +85,10 @@ int SimulatedNotifications::Schedule(const Notification& notification, const std
 
 void SimulatedNotifications::CancelAll() {
     calls_.Add("CancelAll");
+    // Nothing shows on the desktop, so the log is where a developer sees the reminders go.
+    if (!scheduled_.empty())
+        Engine::Log::Message("[Notifications] Cancelled " + std::to_string(scheduled_.size()) +
+                             " scheduled notifications");
     scheduled_.clear();
 }
 

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/os/UrlOpener.h"
 #include "engine/res/Resources.h"
 #include "engine/storage/KeyValueStore.h"
 #include "libs/ab/AB.h"
@@ -39,6 +38,7 @@
 #include "sdk/firebase/SimulatedFirebase.h"
 #include "sdk/notifications/SimulatedNotifications.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OpenedLinks.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/game/GameFixture.h"
 #include "tests/support/http/HttpTestServer.h"
@@ -407,39 +407,19 @@ TEST(ApplicationLinksTest, EscapingKeepsBlanksAsPercentTwenty) {
 }
 
 TEST(ApplicationLinksTest, MailGoesToTheOpenerAndBadAddressesAreRefused) {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("opener-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::path record = folder / "url.txt";
-    std::filesystem::path recorder = folder / "record.sh";
-    {
-        std::ofstream script(recorder);
-        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record.string() << "'\n";
-    }
-    std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
-    Engine::UrlOpener::SetOpenerProgram(recorder.string());
+    TestSupport::TestFolder folder;
+    TestSupport::OpenedLinks links(folder.Path());
     TestSupport::LogCapture log;
 
     Application::MailTo("help@example.com", "Hi there", "a b");
     Application::MailTo("help@example.com?cc=x@y.z", "s", "b");
     Application::MailTo("not an address", "s", "b");
     Application::OpenURL("https://example.com/");
-    // The opener runs on its own; wait for both lines.
-    std::vector<std::string> lines;
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (lines.size() < 2 && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        lines.clear();
-        std::ifstream in(record);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-    }
+    std::vector<std::string> lines = links.Await(2);
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines, (std::vector<std::string>{"https://example.com/",
                                                "mailto:help@example.com?subject=Hi%20there&body=a%20b"}));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2);
-    Engine::UrlOpener::SetOpenerProgram("xdg-open");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
