@@ -24,6 +24,9 @@
 #include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MainMenuPanel.h"
 #include "scripts/ui/menu/MessagePanel.h"
+#include "scripts/ui/menu/PrivacyPanel.h"
+#include "scripts/ui/menu/ProfileAvatarPanel.h"
+#include "scripts/ui/menu/ProfilePanel.h"
 #include "scripts/ui/menu/SettingsPanel.h"
 #include "scripts/ui/rateus/RateUsPanelBehaviour.h"
 #include "sdk/overlay/WindowOverlays.h"
@@ -43,6 +46,12 @@ Engine::GameObject* MainScene::Load(bool windowed) {
                                        Engine::Resources::Builder(&LanguagePanel::Build));
     Engine::Resources::RegisterBuilder(UI::RatePanel.resourcePath,
                                        Engine::Resources::Builder(&RateUs::RateUsPanelBehaviour::Build));
+    Engine::Resources::RegisterBuilder(UI::PrivacyPanel.resourcePath,
+                                       Engine::Resources::Builder(&PrivacyPanel::Build));
+    Engine::Resources::RegisterBuilder(UI::ProfilePanel.resourcePath,
+                                       Engine::Resources::Builder(&ProfilePanel::Build));
+    Engine::Resources::RegisterBuilder(UI::ProfileAvatarPanel.resourcePath,
+                                       Engine::Resources::Builder(&ProfileAvatarPanel::Build));
     GoodsReceivingPanel::Install();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));

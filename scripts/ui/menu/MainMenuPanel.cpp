@@ -119,6 +119,7 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->levelLabel = W::AddLabel(W::Place("Label", &play->Object(), {560, 150}, {0, 0}), 76,
                                     Engine::Color::White(), Engine::Color::FromRgb(0xC77C0E));
 
+    panel->bottomMenu = BottomMenuComponent::Build(root);
     panel->hud = HudBehaviour::Build(root, true);
     root->SetActive(true);
     return root;

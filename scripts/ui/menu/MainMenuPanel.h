@@ -13,6 +13,7 @@
 #include "libs/core/TimedOperation.h"
 #include "libs/lang/LangText.h"
 #include "libs/tav/PanelBehaviour.h"
+#include "scripts/ui/menu/BottomMenuComponent.h"
 #include "scripts/ui/menu/MainMenuShowParam.h"
 #include "scripts/ui/menu/StarsGiftButton.h"
 
@@ -46,6 +47,7 @@ public:
     Engine::Weak<VardixGames::Lang::LangText> nextChapterText;
     Engine::Weak<Engine::GameObject> nextChapterLabelGo;
     Engine::Weak<Feature::StarsGift::StarsGiftButton> stars;
+    Engine::Weak<BottomMenuComponent> bottomMenu;
     Engine::Weak<HudBehaviour> hud;
     // The row later features put their menu buttons in (stars gift, piggy bank, wheel, offers).
     Engine::Weak<Engine::GameObject> featureButtons;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextEffects.h"
@@ -66,6 +67,33 @@ Engine::Button* MenuWidgets::PillButton(const std::string& name, Engine::GameObj
     lower->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     Pill("Face", holder, size, {0, 0}, color)->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     return holder->AddComponent<Engine::Button>();
+}
+
+Engine::Image* MenuWidgets::Emoji(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                  Engine::Vector2 position, const std::string& emoji) {
+    auto* image = Place(name, parent, size, position)->AddComponent<Engine::Image>();
+    image->SetSprite(Engine::Sprites::Emoji(emoji));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::GameObject* MenuWidgets::Header(Engine::GameObject* card, float width, float y,
+                                        const char* titleKey) {
+    Engine::GameObject* header = Pill("Header", card, {width, 140}, {0, y}, Engine::Color::FromRgb(0xF5A524));
+    AddLabel(Place("Title", header, {width - 260, 110}, {0, 0}), 64, Engine::Color::White(),
+             Engine::Color::FromRgb(0xC77C0E))
+        ->SetStartKey(titleKey);
+    return header;
+}
+
+Engine::Button* MenuWidgets::CloseButton(Engine::GameObject* card, Engine::Vector2 position) {
+    Engine::Button* close = PillButton("CloseButton", card, {110, 110}, position,
+                                       Engine::Color::FromRgb(0xD9534F), Engine::Color::FromRgb(0xA33A36));
+    AddText(Place("Label", &close->Object(), {90, 90}, {0, 0}), 60, Engine::Color::White(),
+            Engine::Color::FromRgb(0xA33A36))
+        ->SetText("\u2715");
+    return close;
 }
 
 Engine::GameObject* MenuWidgets::Popup(const std::string& name, Engine::GameObject* parent,

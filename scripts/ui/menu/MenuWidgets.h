@@ -11,6 +11,7 @@ namespace Engine {
 class GameObject;
 class Text;
 class Button;
+class Image;
 }  // namespace Engine
 
 namespace VardixGames::Lang {
@@ -38,6 +39,13 @@ public:
     static Engine::Button* PillButton(const std::string& name, Engine::GameObject* parent,
                                       Engine::Vector2 size, Engine::Vector2 position, Engine::Color color,
                                       Engine::Color edge);
+    // A colour emoji keeping its shape, letting taps through.
+    static Engine::Image* Emoji(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                Engine::Vector2 position, const std::string& emoji);
+    // A popup card's title strip ("Header") across its top at `y`, and the round close button
+    // ("CloseButton") at its right end.
+    static Engine::GameObject* Header(Engine::GameObject* card, float width, float y, const char* titleKey);
+    static Engine::Button* CloseButton(Engine::GameObject* card, Engine::Vector2 position);
     // A full-screen dimmed root holding a centred card with an accent header strip; returns the
     // card, the root being its parent.
     static Engine::GameObject* Popup(const std::string& name, Engine::GameObject* parent,

@@ -1,11 +1,9 @@
 #include "scripts/ui/menu/SettingsPanel.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <string>
 
 #include "engine/app/SystemInfo.h"
-#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
@@ -16,6 +14,7 @@
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MenuWidgets.h"
+#include "scripts/ui/menu/PrivacyPanel.h"
 #include "sdk/store/PlatformStore.h"
 
 namespace Game {
@@ -77,18 +76,8 @@ Engine::GameObject* SettingsPanel::Build(Engine::GameObject* parent) {
     auto* panel = root->AddComponent<SettingsPanel>();
     panel->languages = {{"en", "English"}, {"ru", "Русский"}};
 
-    Engine::GameObject* header =
-        W::Pill("Header", card, {900, 140}, {0, 530}, Engine::Color::FromRgb(0xF5A524));
-    panel->headerButton = header->AddComponent<Engine::Button>();
-    W::AddLabel(W::Place("Title", header, {640, 110}, {0, 0}), 64, Engine::Color::White(),
-                Engine::Color::FromRgb(0xC77C0E))
-        ->SetStartKey("#settings_header");
-    Engine::Button* close = W::PillButton("CloseButton", card, {110, 110}, {390, 530},
-                                          Engine::Color::FromRgb(0xD9534F), Engine::Color::FromRgb(0xA33A36));
-    W::AddText(W::Place("Label", &close->Object(), {90, 90}, {0, 0}), 60, Engine::Color::White(),
-               Engine::Color::FromRgb(0xA33A36))
-        ->SetText("\u2715");
-    panel->closeButton = close;
+    panel->headerButton = W::Header(card, 900, 530, "#settings_header")->AddComponent<Engine::Button>();
+    panel->closeButton = W::CloseButton(card, {390, 530});
 
     panel->onMusicSprite = Engine::Sprites::Emoji("\U0001F3B5");
     panel->offMusicSprite = Engine::Sprites::Emoji("\U0001F507");
@@ -185,12 +174,7 @@ void SettingsPanel::OnLanguage() {
 
 void SettingsPanel::OnPrivacy() {
     Application::snd().tapBtn.PlayEffect();
-    const char* url = std::getenv(PrivacyUrlVariable);
-    if (!url || !*url) {
-        Engine::Log::Message(std::string("No privacy policy page is set (") + PrivacyUrlVariable + ")");
-        return;
-    }
-    Application::OpenURL(url);
+    PrivacyPanel::OpenPrivacyPage();
 }
 
 void SettingsPanel::OnRestore() {

@@ -19,8 +19,6 @@ namespace Game {
 class SettingsPanel : public Tav::PanelBehaviour {
 public:
     static constexpr const char* VersionKey = "#settings_version";
-    // The deployment's privacy policy page.
-    static constexpr const char* PrivacyUrlVariable = "WC_PRIVACY_URL";
 
     Engine::Weak<Engine::Button> headerButton;
     Engine::Weak<Engine::Button> closeButton;

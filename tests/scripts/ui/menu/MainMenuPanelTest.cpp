@@ -31,7 +31,6 @@
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/wheel/GoldWheelPanel.h"
 #include "scripts/ui/wheel/WheelPanel.h"
-#include "sdk/store/SimulatedStore.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
 #include "tests/scripts/ui/menu/RecordingPanel.h"
 
@@ -40,14 +39,6 @@ namespace {
 
 std::string InMenu(const char* path) {
     return std::string("Panels/FrontCanvas/MainMenuPanel/") + path;
-}
-Scheme::ChapterData Chapter(std::int32_t id, std::int32_t first, std::int32_t last) {
-    Scheme::ChapterData chapter;
-    chapter.chapterId = id;
-    chapter.levels.emplace();
-    for (std::int32_t level = first; level <= last; ++level)
-        chapter.levels->emplace_back().level = level;
-    return chapter;
 }
 
 // The popups the chain may open, in its order.
@@ -115,15 +106,6 @@ protected:
     static void SetLevel(std::int32_t level) { Profile::levels->data->currentLevel = level; }
     static void SetChapters(std::vector<Scheme::ChapterData> chapters) {
         LevelsManager::Instance().EditableChapters() = std::move(chapters);
-    }
-    // The platform store stand-in started for development, with one product for sale.
-    void InitialiseStore() {
-        Sdk::SimulatedStore& store = Sdk::SimulatedStore::Shared();
-        store.Configure({true, "http://127.0.0.1:8080/", "com.example.words", "", folder.Path() / "store"});
-        store.SetCatalogue(Sdk::StoreCatalogue({{"coins_100", 0.99, "USD", "", "Coins", "", true}}));
-        store.Initialize({}, {{"coins_100", Sdk::ProductType::Consumable}});
-        driver.StepFrames(3);
-        ASSERT_TRUE(store.IsInitialized());
     }
     MainMenuPanel* ShowMenu(MainMenuShowParam param = {}) {
         UI::MainMenuPanel.Show({param});

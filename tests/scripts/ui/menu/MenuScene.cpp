@@ -22,6 +22,7 @@
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/menu/MessagePanel.h"
+#include "sdk/store/SimulatedStore.h"
 #include "tests/engine/ui/support/UiFrameSetup.h"
 
 namespace Game::Testing {
@@ -91,6 +92,24 @@ std::size_t MenuSceneTest::Plays(const std::string& clip) {
     for (const auto& play : Engine::AudioDevice::Recorder()->Plays())
         count += play.clip == clip ? 1 : 0;
     return count;
+}
+
+Scheme::ChapterData MenuSceneTest::Chapter(std::int32_t id, std::int32_t first, std::int32_t last) {
+    Scheme::ChapterData chapter;
+    chapter.chapterId = id;
+    chapter.levels.emplace();
+    for (std::int32_t level = first; level <= last; ++level)
+        chapter.levels->emplace_back().level = level;
+    return chapter;
+}
+
+void MenuSceneTest::InitialiseStore() {
+    Sdk::SimulatedStore& store = Sdk::SimulatedStore::Shared();
+    store.Configure({true, "http://127.0.0.1:8080/", "com.example.words", "", folder.Path() / "store"});
+    store.SetCatalogue(Sdk::StoreCatalogue({{"coins_100", 0.99, "USD", "", "Coins", "", true}}));
+    store.Initialize({}, {{"coins_100", Sdk::ProductType::Consumable}});
+    driver.StepFrames(3);
+    ASSERT_TRUE(store.IsInitialized());
 }
 
 }  // namespace Game::Testing

@@ -97,6 +97,28 @@ TEST_F(SettingsPanelTest, NoRestoreIsOfferedWhileTheStoreIsDown) {
     EXPECT_EQ(driver.Find(InSettings("RestoreButton")), nullptr);
 }
 
+TEST_F(SettingsPanelTest, RestoreReachesTheStoreAndHidesTheButtonForThisShowing) {
+    InitialiseStore();
+    ShowSettings();
+    ASSERT_TRUE(driver.Tap(InSettings("RestoreButton")));
+    EXPECT_EQ(Sdk::SimulatedStore::Shared().Calls().Count("RestoreTransactions"), 1);
+    EXPECT_EQ(Plays("tapBtn"), 1u);
+    EXPECT_EQ(driver.Find(InSettings("RestoreButton")), nullptr);
+    UI::SettingsPanel.behaviour.Get()->Close();
+    driver.StepFrame();
+    ShowSettings();
+    EXPECT_NE(driver.Find(InSettings("RestoreButton")), nullptr) << "a new showing offers it again";
+}
+
+TEST_F(SettingsPanelTest, ALanguageTheListLacksShowsItsOwnCode) {
+    ShowSettings();
+    auto* panel = static_cast<SettingsPanel*>(UI::SettingsPanel.behaviour.Get());
+    panel->languages = {{"en", "English"}};
+    Profile::settings->ChangeLanguage("ru");
+    driver.StepFrame();
+    EXPECT_EQ(driver.TextOf(InSettings("LanguageButton/LanguageCode")), "RU");
+}
+
 TEST_F(SettingsPanelTest, TheHeaderOpensTheConsoleOnlyWhileDebugging) {
     int opened = 0;
     Admin::cheatsFactory = Engine::Action([&opened] { ++opened; });
