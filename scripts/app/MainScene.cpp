@@ -19,6 +19,7 @@
 #include "scripts/ui/level/BuyCardsOptionsPanel.h"
 #include "scripts/ui/level/BuyCardsPanel.h"
 #include "scripts/ui/level/LevelPanel.h"
+#include "scripts/ui/level/boosters/UseBoosterPanel.h"
 #include "scripts/ui/level/panels/LevelScreens.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
 #include "scripts/ui/menu/LanguagePanel.h"
@@ -58,6 +59,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     LevelPanel::Register();
     BuyCardsPanel::Register();
     BuyCardsOptionsPanel::Register();
+    UseBoosterPanel::Register();
 
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };

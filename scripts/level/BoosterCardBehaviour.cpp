@@ -8,7 +8,9 @@ namespace Game {
 
 void BoosterCardBehaviour::ReturnCard() {
     FlyTo(previousPosition_, 0.0f);
-    if (!CancelBooster())
+    if (cancelBooster.IsAlive())
+        cancelBooster();
+    else
         Engine::Log::Warning("WildCardBoosterBehaviour не найден.");
     VardixGames::Core::DelayedCall::Once(Engine::Action::Bind(this, &BoosterCardBehaviour::RemoveSelf),
                                          Engine::TimeSpan::FromSeconds(RemoveDelaySeconds));

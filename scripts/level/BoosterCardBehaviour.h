@@ -2,6 +2,7 @@
 // A card a booster put on the board: taken off, it flies back to the booster button and the
 // booster's use is cancelled.
 
+#include "engine/base/Delegate.h"
 #include "engine/scene/Vector2.h"
 #include "scripts/level/CardBehaviour.h"
 
@@ -11,12 +12,12 @@ class BoosterCardBehaviour : public CardBehaviour {
 public:
     static constexpr float RemoveDelaySeconds = 0.5f;
 
+    // Gives the booster's use back; the booster that made the card sets it, and it goes with
+    // the booster.
+    Engine::Action cancelBooster;
+
     void SetPreviousPosition(Engine::Vector2 position) { previousPosition_ = position; }
     void ReturnCard() override;
-
-protected:
-    // Gives the booster back; false when the screen has no such booster.
-    virtual bool CancelBooster() { return false; }
 
 private:
     void RemoveSelf() { RemoveCard(); }

@@ -63,6 +63,7 @@
 #include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
+#include "scripts/ui/level/boosters/RandomizerBoosterBehaviour.h"
 #include "scripts/ui/wheel/GoldWheelPanel.h"
 #include "scripts/ui/wheel/WheelPanel.h"
 #include "sdk/ads/Ads.h"
@@ -159,6 +160,7 @@ void ResetScripts() {
     Game::LevelController::Reset();
     Game::LevelGenerator::Reset();
     Game::InputBoardBehaviour::Reset();
+    Game::RandomizerBoosterBehaviour::Reset();
     Game::ExtraDeckBehaviour::Reset();
     VardixGames::AB::AB::Reset();
     Game::GameNotifications::Reset();

@@ -32,6 +32,7 @@
 #include "scripts/profile/TutorialProgress.h"
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/services/hint/HintViews.h"
 #include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
@@ -40,6 +41,8 @@
 #include "scripts/ui/level/GoalViews.h"
 #include "scripts/ui/level/HolderGroup.h"
 #include "scripts/ui/level/HolderItem.h"
+#include "scripts/ui/level/boosters/BoosterViews.h"
+#include "scripts/ui/level/boosters/BoostersBehaviour.h"
 #include "scripts/ui/level/specialcards/CardViews.h"
 #include "scripts/ui/level/specialcards/SpecialCardViews.h"
 #include "scripts/ui/menu/HudBehaviour.h"
@@ -223,11 +226,13 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     panel->hud = hud;
     panel->goalComponent = goal;
     panel->extraGoal = extraGoal;
-    panel->boosters = boosters;
     panel->hintPlace = &hintPlace->Object();
     panel->dealStartPoint = dealPoint;
     panel->glossaryButton = &glossary->Object();
     goal->checkComplete = Engine::Action::Bind(panel, &LevelPanel::CheckComplete);
+    panel->boosters =
+        BoosterViews::Build(*root, *boosters, *field, *board, *deck, goal->checkComplete, CardSize);
+    HintViews::Build(*root, hintPlace->Object(), *field, *board, *deck);
     field->Initialize();
     hud->Object().SetActive(true);
     root->SetActive(true);
@@ -286,7 +291,7 @@ void LevelPanel::SetUiAlpha(float alpha) {
     for (Engine::GameObject* object :
          {field ? &field->Object() : nullptr, extraDeck ? &extraDeck->Object() : nullptr,
           inputBoard ? &inputBoard->Object() : nullptr, goalComponent ? &goalComponent->Object() : nullptr,
-          boosters.Get(), glossaryButton.Get()}) {
+          boosters ? &boosters->Object() : nullptr, glossaryButton.Get()}) {
         if (auto* group = GroupOf(object))
             group->SetAlpha(alpha);
     }

@@ -23,6 +23,7 @@ class LangText;
 
 namespace Game {
 
+class BoostersBehaviour;
 class CardField;
 class ExtraDeckBehaviour;
 class ExtraGoalBehaviour;
@@ -47,8 +48,7 @@ public:
     Engine::Weak<HudBehaviour> hud;
     Engine::Weak<LevelGoalComponent> goalComponent;
     Engine::Weak<ExtraGoalBehaviour> extraGoal;
-    // Where the booster buttons go.
-    Engine::Weak<Engine::GameObject> boosters;
+    Engine::Weak<BoostersBehaviour> boosters;
     // Where the word hint's button goes.
     Engine::Weak<Engine::GameObject> hintPlace;
     Engine::Weak<Engine::GameObject> dealStartPoint;
