@@ -39,6 +39,7 @@
 #include "libs/tav/Timeline.h"
 #include "scripts/ads/AdsController.h"
 #include "scripts/ads/AppLovin.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/app/Startup.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
@@ -156,6 +157,7 @@ void ResetScripts() {
     Game::ProfilePiggyBank::showBoughtCoins = {};
     Game::VardixStats::Reset();
     Game::AppLovin::Reset();
+    Game::AppLovinBannerController::Reset();
     Game::AdsController::Reset();
     Game::LevelController::Reset();
     Game::LevelGenerator::Reset();

@@ -15,6 +15,7 @@
 #include "libs/lang/LangText.h"
 #include "libs/tav/ShowData.h"
 #include "libs/ui/LongTapHandler.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/debug/Admin.h"
@@ -334,6 +335,8 @@ void LevelPanel::StartLevel() {
         !(Profile::tutorialProgress && Profile::tutorialProgress->IsCompleted(FirstLevelTutorial));
     if (!firstLevelTutorial)
         Application::snd().dealDeck.PlayEffect();
+    AppLovinBannerController::ShowCustom(UI::BottomBanner, Scheme::PlacementPosition::BottomCenter,
+                                         UI::BannerLevelScreenPlacement);
     TutorialManager::OnEnterLevel(level);
 }
 

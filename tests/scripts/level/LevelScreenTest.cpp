@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "libs/lang/LangText.h"
+#include "scripts/ads/AppLovin.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/level/LevelGoalComponent.h"
@@ -187,6 +189,27 @@ TEST_F(LevelScreenTest, HoldingTheLevelNumberOpensTheAdminConsoleOnlyInDebug) {
     Profile::settings->ToggleDebug();
     hold();
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(LevelScreenTest, TheLevelAsksForTheBottomBannerUnlessAdsAreOffOrNotReady) {
+    struct Case {
+        bool inited;
+        bool disabled;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        SCOPED_TRACE(std::string(c.inited ? "ready" : "not ready") + (c.disabled ? ", ads off" : ""));
+        AppLovinBannerController::Reset();
+        AppLovin::isInited = c.inited;
+        AppLovin::SetDisabled(c.disabled);
+        Play(FixtureLevel());
+        EXPECT_EQ(AppLovinBannerController::ShownBanner(), c.shown ? "bottomBanner" : "");
+        if (c.shown) {
+            EXPECT_EQ(AppLovinBannerController::CurrentPlacement(), "level_screen");
+            EXPECT_EQ(AppLovinBannerController::CurrentPosition(), Scheme::PlacementPosition::BottomCenter);
+        }
+        LevelController::FinishLevel();
+    }
 }
 
 TEST_F(LevelScreenTest, AHolderGroupOverflowsItsFirstMovableItemsToTheLeft) {
