@@ -4,7 +4,8 @@
 
 namespace Game {
 
-void AppLovinBannerController::ShowCustom(const std::string& bannerName, Scheme::PlacementPosition bannerPosition,
+void AppLovinBannerController::ShowCustom(const std::string& bannerName,
+                                          Scheme::PlacementPosition bannerPosition,
                                           const std::string& placement) {
     if (AppLovin::IsDisabled() || !AppLovin::isInited)
         return;

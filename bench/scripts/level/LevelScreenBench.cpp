@@ -1,5 +1,6 @@
-// The level screen with 60 cards on three layers, headless: the CPU time of a whole frame while
-// all 60 are dealt and while the dealt field lies idle, each of which must stay under 2 ms.
+// The level screen with 60 cards on three layers, shown as the game shows it (its stars and a
+// running time goal), headless: the CPU time of a whole frame while all 60 are dealt and while the
+// dealt field lies idle, each of which must stay under 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -26,12 +27,16 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UISystem.h"
 #include "libs/core/DelayedCall.h"
+#include "libs/tav/ShowData.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/dictionary/DictionaryData.h"
 #include "scripts/level/CardField.h"
+#include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/AlphabetData.h"
+#include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/scheme/ProfileData.h"
 #include "scripts/ui/level/LevelPanel.h"
 
@@ -68,6 +73,15 @@ Scheme::LevelData SixtyCards() {
         level.cards->push_back(card);
     }
     return level;
+}
+
+// Three star thresholds and a time goal, so the goal bar and the extra goal's clock run.
+void SetUpGoals(const Scheme::LevelData& level) {
+    Scheme::GoalData goal;
+    goal.scoreRange = std::vector<std::int32_t>{20, 40, 60};
+    goal.extraGoals = std::vector<Scheme::ExtraGoalData>{{Scheme::ExtraGoalType::Time, 0, 600}};
+    Game::Cfg::allGoals.emplace();
+    Game::Cfg::levelGoals.emplace().goalsEn.emplace()[std::to_string(level.level)] = goal;
 }
 
 // A new player's profile in a store of its own, for the screen's HUD.
@@ -109,8 +123,9 @@ void DealAndIdleSixtyCards(benchmark::State& state) {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
     Game::LevelPanel::Build(canvas);
-    auto& field = *Game::LevelPanel::instance->field;
+    auto& screen = *Game::LevelPanel::instance;
     const auto level = SixtyCards();
+    SetUpGoals(level);
     const float dealTime = Game::CardField::DealDelay(kCards - 1, kLayers - 1) + 0.3f;
     const int dealFrames = static_cast<int>(dealTime * 60) + 2;
     RunFrames(backend, 2);
@@ -118,8 +133,12 @@ void DealAndIdleSixtyCards(benchmark::State& state) {
     double worstDeal = 0;
     double worstIdle = 0;
     for (auto _ : state) {
-        field.LoadLevel(level, {});
+        screen.OnShow(Tav::ShowData{level});
         worstDeal = std::max(worstDeal, RunFrames(backend, dealFrames));
+        if (!screen.field->AnyCardsLeft() || !screen.extraGoal->Data()) {
+            state.SkipWithError("the screen did not deal the level with its goal");
+            break;
+        }
         worstIdle = std::max(worstIdle, RunFrames(backend, kIdleFrames));
     }
     state.counters["deal_cpu_ms_per_frame"] = worstDeal;
