@@ -12,14 +12,25 @@ const std::set<std::string, std::less<>>& JsonRedaction::SensitiveKeys() {
     return keys;
 }
 
+const std::set<std::string, std::less<>>& JsonRedaction::WholeKeys() {
+    static const std::set<std::string, std::less<>> keys = {"project"};
+    return keys;
+}
+
 std::string JsonRedaction::Mask(std::string_view json) {
-    return Mask(json, SensitiveKeys());
+    const std::string hidden = Mask(json, WholeKeys(), [](std::string_view) { return std::string("***"); });
+    return Mask(hidden, SensitiveKeys());
 }
 
 std::string JsonRedaction::Mask(std::string_view json, const std::set<std::string, std::less<>>& keys) {
+    return Mask(json, keys, &MaskValue);
+}
+
+std::string JsonRedaction::Mask(std::string_view json, const std::set<std::string, std::less<>>& keys,
+                                std::string (*mask)(std::string_view)) {
     try {
         JsonDocument document = JsonDocument::Parse(json);
-        return JsonReprint(false).MaskBelow(keys, &MaskValue).Print(document.Root());
+        return JsonReprint(false).MaskBelow(keys, mask).Print(document.Root());
     } catch (const JsonError&) {
         return "<" + std::to_string(json.size()) + " bytes, not JSON>";
     }

@@ -102,6 +102,7 @@ bool AdsController::ShowRewarded(AdContext context, const Engine::Action& finish
 
 void AdsController::Reset() {
     showWarnings = false;
+    skipAfterPause = false;
     Pending().reset();
 }
 

@@ -34,7 +34,12 @@ public:
     // The ad unit of the rewarded ads.
     static constexpr const char* RewardedUnit = "rewarded";
 
-    // Warnings off, no rewarded ad under way (tests).
+    // The interstitial that the coming return from a pause would bring is skipped (a trip to the
+    // store or a browser is no break in play).
+    static void NotShowAfterPause() { skipAfterPause = true; }
+    static inline bool skipAfterPause = false;
+
+    // Warnings off, no rewarded ad under way, no skip (tests).
     static void Reset();
 
 private:

@@ -29,6 +29,14 @@ bool ProfilePayments::WasBoughtAtLeastOnce(const std::vector<std::string>* packI
                                   [this](const std::string& id) { return WasBoughtAtLeastOnce(id); });
 }
 
+bool ProfilePayments::HasTransaction(const std::string& transactionId) const {
+    const auto& purchases = data->purchases;
+    return !transactionId.empty() && purchases &&
+           std::any_of(purchases->begin(), purchases->end(), [&](const Scheme::PurchaseHistoryData& p) {
+               return p.transactionId == transactionId;
+           });
+}
+
 void ProfilePayments::AddPendingPurchase(const std::string& orderId) {
     if (!data->pendingPurchases) {
         data->pendingPurchases.emplace();

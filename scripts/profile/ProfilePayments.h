@@ -22,6 +22,8 @@ public:
                      const std::string& price = "");
     bool WasBoughtAtLeastOnce(const std::string& id) const;
     bool WasBoughtAtLeastOnce(const std::vector<std::string>* packIds) const;
+    // Whether a purchase with this (non-empty) transaction id is in the history.
+    bool HasTransaction(const std::string& transactionId) const;
 
     void AddPendingPurchase(const std::string& orderId);
     bool IsPendingPurchaseEmpty() const;

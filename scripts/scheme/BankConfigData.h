@@ -2,6 +2,7 @@
 // The "bank" configuration: the bank tutorial level, the web store switch and every pack sold.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "libs/json/JsonRecord.h"
@@ -17,6 +18,9 @@ struct BankConfigData : VersionedConfig {
     bool enableYookassa = false;
     VardixGames::Json::List<BankPackData> packs = std::vector<BankPackData>{};
     VardixGames::Json::List<FreeOfferData> free = std::vector<FreeOfferData>{};
+
+    // The first pack with this id, or null.
+    const BankPackData* GetPackData(const std::string& packName) const;
 
     bool operator==(const BankConfigData&) const = default;
 

@@ -9,6 +9,7 @@
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 #include "scripts/scheme/PackRequirementsData.h"
+#include "sdk/store/StoreTypes.h"
 
 namespace Scheme {
 
@@ -21,6 +22,14 @@ struct BankPackData {
     VardixGames::Json::StringMap<std::string> store = Engine::OrderedMap<std::string, std::string>{};
     VardixGames::Json::StringMap<std::int32_t> items = Engine::OrderedMap<std::string, std::int32_t>{};
     VardixGames::Json::List<std::string> actions = std::vector<std::string>{};
+
+    // The pack is sold on the platform ("android" has an entry).
+    bool IsExist() const;
+    // The product id in that store ("" or "android": the platform); "" when the pack is not sold.
+    std::string GetProductId(const std::string& storeName = {}) const;
+    Sdk::ProductType GetIAPType() const {
+        return consumable ? Sdk::ProductType::Consumable : Sdk::ProductType::NonConsumable;
+    }
 
     bool operator==(const BankPackData&) const = default;
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "libs/iap/ValidateStatsData.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/ValidateStatsData.h"
 
 namespace Scheme {
 
@@ -17,7 +17,7 @@ struct YookassaCreatePaymentRequestData {
     VardixGames::Json::NullableString country;
     VardixGames::Json::NullableString osVersion;
     VardixGames::Json::NullableString receipt;  // the compact JSON of a YookassaReceipt
-    std::optional<ValidateStatsData> stat = ValidateStatsData{};
+    std::optional<VardixGames::IAP::ValidateStatsData> stat = VardixGames::IAP::ValidateStatsData{};
 
     bool operator==(const YookassaCreatePaymentRequestData&) const = default;
 

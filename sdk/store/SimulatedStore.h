@@ -36,6 +36,7 @@ public:
     void Reset();
 
     void Configure(const StoreSettings& settings);
+    const StoreSettings& Settings() const { return settings_; }
     void SetCatalogue(StoreCatalogue catalogue) { catalogue_ = std::move(catalogue); }
     // Not owned; null removes it.
     void SetSheet(PurchaseSheet* sheet) { sheet_ = sheet; }

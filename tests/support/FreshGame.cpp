@@ -30,6 +30,7 @@
 #include "libs/devices/DeviceBridge.h"
 #include "libs/devices/DeviceInfo.h"
 #include "libs/devices/PlatformUtils.h"
+#include "libs/iap/IAP.h"
 #include "libs/json/RemoteConfigSource.h"
 #include "libs/lang/Lang.h"
 #include "libs/net/InternetChecker.h"
@@ -49,6 +50,7 @@
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/feature/marathon/MarathonEndPanel.h"
 #include "scripts/firebase/FirebaseManager.h"
+#include "scripts/iap/IAPManager.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
@@ -134,6 +136,7 @@ void ResetLibs() {
     VardixGames::Devices::DeviceBridge::SetCurrent(nullptr);
     VardixGames::Devices::DeviceInfo::Reset();
     VardixGames::Core::PlatformUtils::Reset();
+    VardixGames::IAP::IAP::Reset();
     VardixGames::Json::RemoteConfigSource::Reset();
     VardixGames::Lang::Lang::Reset();
     VardixGames::Net::InternetChecker::Reset();
@@ -173,6 +176,7 @@ void ResetScripts() {
     Game::WheelPanel::needToShow = false;
     Game::GoldWheelPanel::needToShow = false;
     Game::FirebaseManager::Reset();
+    Game::IAPManager::Reset();
     Game::Logs::Init(false, 0);
     // Hooks the main scene installs go back to their defaults.
     Game::Admin::cheatsFactory = {};

@@ -7,15 +7,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
+#include "libs/iap/IAP.h"
 #include "libs/lang/Lang.h"
 #include "scripts/core/Application.h"
 #include "scripts/debug/Admin.h"
+#include "scripts/iap/IAPManager.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MenuWidgets.h"
 #include "scripts/ui/menu/PrivacyPanel.h"
-#include "sdk/store/PlatformStore.h"
 
 namespace Game {
 
@@ -122,7 +123,8 @@ void SettingsPanel::OnDestroy() {
 }
 
 bool SettingsPanel::IsRestoreButtonActive() const {
-    return Sdk::PlatformStore::Current().IsInitialized() && !purchasesRestored;
+    const auto& store = VardixGames::IAP::IAP::store;
+    return store && store->IsInited() && store->CanRestorePurchases() && !purchasesRestored;
 }
 
 void SettingsPanel::OnShow(const Tav::ShowData& data) {
@@ -179,7 +181,7 @@ void SettingsPanel::OnPrivacy() {
 
 void SettingsPanel::OnRestore() {
     Application::snd().tapBtn.PlayEffect();
-    Sdk::PlatformStore::Current().RestoreTransactions({});
+    IAPManager::RestorePurchases();
     purchasesRestored = true;
     Refresh();
 }

@@ -10,6 +10,11 @@
 #include "libs/calendar/CalendarEvent.h"
 #include "libs/calendar/CalendarEventPeriod.h"
 #include "libs/calendar/CalendarRange.h"
+#include "libs/iap/PaymentCompleteRequestData.h"
+#include "libs/iap/PaymentCompleteResponse.h"
+#include "libs/iap/PaymentCompleteResponseData.h"
+#include "libs/iap/ValidateReceiptData.h"
+#include "libs/iap/ValidateReceiptResponse.h"
 #include "libs/json/BaseResponse.h"
 #include "scripts/scheme/AbTestData.h"
 #include "scripts/scheme/AbTestsData.h"
@@ -29,9 +34,6 @@
 #include "scripts/scheme/GlossaryResponse.h"
 #include "scripts/scheme/HintServiceData.h"
 #include "scripts/scheme/MarathonConfigData.h"
-#include "scripts/scheme/PaymentCompleteRequestData.h"
-#include "scripts/scheme/PaymentCompleteResponse.h"
-#include "scripts/scheme/PaymentCompleteResponseData.h"
 #include "scripts/scheme/PiggyBankData.h"
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/scheme/StarterPackData.h"
@@ -39,8 +41,6 @@
 #include "scripts/scheme/StatsSchemeData.h"
 #include "scripts/scheme/SupportConfigData.h"
 #include "scripts/scheme/TripleOfferData.h"
-#include "scripts/scheme/ValidateReceiptData.h"
-#include "scripts/scheme/ValidateReceiptResponse.h"
 #include "scripts/scheme/WatchAdData.h"
 #include "scripts/scheme/WheelData.h"
 #include "scripts/scheme/YookassaCreatePaymentRequestData.h"
@@ -54,6 +54,7 @@
 namespace {
 
 using namespace Scheme;
+using namespace VardixGames::IAP;
 using namespace SchemeTests;
 
 constexpr const char* kEnvelope = R"("status":0,"version":null,"timestamp":0})";

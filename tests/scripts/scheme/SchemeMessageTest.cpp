@@ -10,6 +10,9 @@
 
 #include <unistd.h>
 
+#include "libs/iap/PaymentCompleteResponse.h"
+#include "libs/iap/ValidateReceiptData.h"
+#include "libs/iap/ValidateReceiptResponse.h"
 #include "libs/json/JsonUtils.h"
 #include "libs/json/ServerAnswer.h"
 #include "scripts/scheme/AbTestsData.h"
@@ -27,7 +30,6 @@
 #include "scripts/scheme/GlossaryResponse.h"
 #include "scripts/scheme/HintServiceData.h"
 #include "scripts/scheme/MarathonConfigData.h"
-#include "scripts/scheme/PaymentCompleteResponse.h"
 #include "scripts/scheme/PiggyBankData.h"
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/scheme/StarterPackData.h"
@@ -35,8 +37,6 @@
 #include "scripts/scheme/StatsSchemeData.h"
 #include "scripts/scheme/SupportConfigData.h"
 #include "scripts/scheme/TripleOfferData.h"
-#include "scripts/scheme/ValidateReceiptData.h"
-#include "scripts/scheme/ValidateReceiptResponse.h"
 #include "scripts/scheme/WheelData.h"
 #include "scripts/scheme/YookassaCreatePaymentRequestData.h"
 #include "scripts/scheme/YookassaGetTransactionsResponse.h"
@@ -49,6 +49,7 @@ namespace {
 using VardixGames::Json::JsonUtils;
 using VardixGames::Json::ServerAnswer;
 using namespace Scheme;
+using namespace VardixGames::IAP;
 using namespace SchemeTests;
 
 TEST(SchemeMessages, PartialConfigurationFilesKeepTheirDefaults) {

@@ -13,6 +13,7 @@
 
 #include "engine/res/Resources.h"
 #include "libs/calendar/CalendarData.h"
+#include "libs/iap/ValidateReceiptResponse.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
 #include "scripts/scheme/AbTestsData.h"
@@ -44,7 +45,6 @@
 #include "scripts/scheme/StatsSchemeData.h"
 #include "scripts/scheme/SupportConfigData.h"
 #include "scripts/scheme/TripleOfferData.h"
-#include "scripts/scheme/ValidateReceiptResponse.h"
 #include "scripts/scheme/WheelData.h"
 #include "scripts/scheme/YookassaGetTransactionsResponse.h"
 
@@ -169,7 +169,7 @@ TEST(SchemeMutation, ConfigurationReadersSurviveMutatedText) {
 }
 
 TEST(SchemeMutation, ServerAnswerReadersSurviveMutatedText) {
-    Survive<Scheme::ValidateReceiptResponse>(
+    Survive<VardixGames::IAP::ValidateReceiptResponse>(
         R"({"error":null,"data":{"transactionId":"t-1","status":1,"productId":"gold1","cost":1.99,"currency":"RUB"},)"
         R"("status":200,"version":"1.2","timestamp":1700000000000})",
         11, 3000);

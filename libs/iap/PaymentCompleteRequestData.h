@@ -6,7 +6,7 @@
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
 struct PaymentCompleteRequestData {
     VardixGames::Json::NullableString transactionId;
@@ -16,4 +16,4 @@ struct PaymentCompleteRequestData {
     VARDIX_JSON_RECORD(PaymentCompleteRequestData, transactionId)
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

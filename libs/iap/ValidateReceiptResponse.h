@@ -3,14 +3,14 @@
 
 #include <optional>
 
+#include "libs/iap/ValidateReceiptResponseData.h"
 #include "libs/json/BaseResponse.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/ValidateReceiptResponseData.h"
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
-struct ValidateReceiptResponse : BaseResponse {
+struct ValidateReceiptResponse : Scheme::BaseResponse {
     VardixGames::Json::NullableString error;
     std::optional<ValidateReceiptResponseData> data;
 
@@ -22,4 +22,4 @@ struct ValidateReceiptResponse : BaseResponse {
     VARDIX_JSON_RECORD(ValidateReceiptResponse, error, data, status, version, timestamp)
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "libs/iap/ValidateStatsData.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/ValidateStatsData.h"
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
 struct ValidateReceiptData {
     std::optional<ValidateStatsData> stat = ValidateStatsData{};
@@ -26,4 +26,4 @@ struct ValidateReceiptData {
                        receipt)
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

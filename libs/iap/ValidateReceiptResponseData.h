@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
+#include "libs/iap/PurchaseStatus.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/PurchaseStatus.h"
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
 struct ValidateReceiptResponseData {
     VardixGames::Json::NullableString transactionId;
@@ -24,4 +24,4 @@ struct ValidateReceiptResponseData {
                        osVersion)
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

@@ -3,13 +3,13 @@
 
 #include <optional>
 
+#include "libs/iap/ValidateReceiptResponseData.h"
 #include "libs/json/BaseResponse.h"
 #include "libs/json/JsonRecord.h"
-#include "scripts/scheme/ValidateReceiptResponseData.h"
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
-struct PaymentCompleteResponse : BaseResponse {
+struct PaymentCompleteResponse : Scheme::BaseResponse {
     std::optional<ValidateReceiptResponseData> data;
 
     bool HasRequiredData() const { return data.has_value(); }
@@ -19,4 +19,4 @@ struct PaymentCompleteResponse : BaseResponse {
     VARDIX_JSON_RECORD(PaymentCompleteResponse, data, status, version, timestamp)
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

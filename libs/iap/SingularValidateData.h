@@ -6,7 +6,7 @@
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
 struct SingularValidateData {
     VardixGames::Json::NullableString aifa;
@@ -22,4 +22,4 @@ struct SingularValidateData {
     VARDIX_JSON_RECORD(SingularValidateData, aifa, asid, andi, amid, idfa, idfv, att)
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
 enum class PurchaseStatus : std::int32_t {
     Invalid = -1,
@@ -13,4 +13,4 @@ enum class PurchaseStatus : std::int32_t {
     Refunded = 3
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

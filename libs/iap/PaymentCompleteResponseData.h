@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
+#include "libs/iap/PurchaseStatus.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/PurchaseStatus.h"
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
 struct PaymentCompleteResponseData {
     VardixGames::Json::NullableString transactionId;
@@ -18,4 +18,4 @@ struct PaymentCompleteResponseData {
     VARDIX_JSON_RECORD(PaymentCompleteResponseData, transactionId, status)
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

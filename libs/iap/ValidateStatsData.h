@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "libs/iap/SingularValidateData.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/SingularValidateData.h"
 
-namespace Scheme {
+namespace VardixGames::IAP {
 
 struct ValidateStatsData {
     std::optional<SingularValidateData> singular = SingularValidateData{};
@@ -19,4 +19,4 @@ struct ValidateStatsData {
     VARDIX_JSON_RECORD(ValidateStatsData, singular, project)
 };
 
-}  // namespace Scheme
+}  // namespace VardixGames::IAP

@@ -1,0 +1,15 @@
+#include "scripts/scheme/BankConfigData.h"
+
+namespace Scheme {
+
+const BankPackData* BankConfigData::GetPackData(const std::string& packName) const {
+    if (!packs)
+        return nullptr;
+    for (const BankPackData& pack : *packs) {
+        if (pack.id == packName)
+            return &pack;
+    }
+    return nullptr;
+}
+
+}  // namespace Scheme
