@@ -17,22 +17,37 @@ const std::set<std::string, std::less<>>& JsonRedaction::WholeKeys() {
     return keys;
 }
 
+namespace {
+
+std::string Hide(std::string_view) {
+    return "***";
+}
+
+std::string Reprint(std::string_view json, const std::set<std::string, std::less<>>& keys,
+                    JsonReprint::Mask mask) {
+    JsonDocument document = JsonDocument::Parse(json);
+    return JsonReprint(false).MaskBelow(keys, mask).Print(document.Root());
+}
+
+std::string NotJson(std::string_view json) {
+    return "<" + std::to_string(json.size()) + " bytes, not JSON>";
+}
+
+}  // namespace
+
 std::string JsonRedaction::Mask(std::string_view json) {
-    const std::string hidden = Mask(json, WholeKeys(), [](std::string_view) { return std::string("***"); });
-    return Mask(hidden, SensitiveKeys());
+    try {
+        return Reprint(Reprint(json, WholeKeys(), &Hide), SensitiveKeys(), &MaskValue);
+    } catch (const JsonError&) {
+        return NotJson(json);
+    }
 }
 
 std::string JsonRedaction::Mask(std::string_view json, const std::set<std::string, std::less<>>& keys) {
-    return Mask(json, keys, &MaskValue);
-}
-
-std::string JsonRedaction::Mask(std::string_view json, const std::set<std::string, std::less<>>& keys,
-                                std::string (*mask)(std::string_view)) {
     try {
-        JsonDocument document = JsonDocument::Parse(json);
-        return JsonReprint(false).MaskBelow(keys, mask).Print(document.Root());
+        return Reprint(json, keys, &MaskValue);
     } catch (const JsonError&) {
-        return "<" + std::to_string(json.size()) + " bytes, not JSON>";
+        return NotJson(json);
     }
 }
 

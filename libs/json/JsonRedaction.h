@@ -22,10 +22,6 @@ public:
     // One value: its first and last two characters around "***" when it is long enough to keep
     // them without giving it away, else "***".
     static std::string MaskValue(std::string_view value);
-
-private:
-    static std::string Mask(std::string_view json, const std::set<std::string, std::less<>>& keys,
-                            std::string (*mask)(std::string_view));
 };
 
 }  // namespace VardixGames::Json

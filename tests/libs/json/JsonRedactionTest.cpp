@@ -13,16 +13,17 @@ TEST(JsonRedaction, PersonalAndPaymentValuesAreMaskedAtAnyDepth) {
     std::string body =
         R"({"playerId":"3f2a9c1e-77aa-4b1c-9d0e-0123456789ab","deviceId":"3f2a9c1e-77aa-4b1c-9d0e-0123456789ab",)"
         R"("productId":"gold1","receipt":"{\"TransactionID\":\"t\",\"Payload\":{\"email\":\"buyer@example.com\"}}",)"
-        R"("stat":{"singular":{"aifa":"38400000-8cf0-11bd-b23e-10b96e40000d","asid":null,"att":0},"project":"{}"},)"
+        R"("stat":{"singular":{"aifa":"38400000-8cf0-11bd-b23e-10b96e40000d","asid":null,"att":0},)"
+        R"("project":"{\"device_id\":\"d-77aa\",\"adid\":\"a\"}"},)"
         R"("cost":1.99,"list":[{"email":"ann@example.org"}]})";
     std::string masked = JsonRedaction::Mask(body);
     for (const char* secret :
-         {"3f2a9c1e-77aa", "buyer@example.com", "38400000-8cf0", "ann@example.org", "Payload"}) {
+         {"3f2a9c1e-77aa", "buyer@example.com", "38400000-8cf0", "ann@example.org", "Payload", "d-77aa"}) {
         EXPECT_EQ(masked.find(secret), std::string::npos) << secret << " in " << masked;
     }
     EXPECT_EQ(masked,
               R"({"playerId":"3f***ab","deviceId":"3f***ab","productId":"gold1","receipt":"{\"***}}",)"
-              R"("stat":{"singular":{"aifa":"38***0d","asid":null,"att":0},"project":"{}"},"cost":1.99,)"
+              R"("stat":{"singular":{"aifa":"38***0d","asid":null,"att":0},"project":"***"},"cost":1.99,)"
               R"("list":[{"email":"an***rg"}]})");
 }
 
