@@ -1,5 +1,6 @@
 #include "sdk/overlay/PurchaseSheetPanel.h"
 
+#include "engine/app/Host.h"
 #include "engine/scene/Scene.h"
 #include "sdk/overlay/OverlayWidgets.h"
 
@@ -12,6 +13,9 @@ PurchaseSheetPanel::~PurchaseSheetPanel() {
 void PurchaseSheetPanel::Show(const StoreProduct& product, const Answer& answer) {
     Close();
     answer_ = answer;
+    // A phone leaves the game for the store's sheet: the game hears a pause, and a resume after.
+    pausedBySheet_ = !Engine::Host::IsPaused();
+    Engine::Host::SetPaused(true);
     Engine::GameObject* canvas = OverlayWidgets::MakeCanvas("SimulatedStore");
     sheet_ = canvas;
     Engine::GameObject* blocker =
@@ -54,6 +58,9 @@ void PurchaseSheetPanel::Close() {
         Engine::Scene::Destroy(sheet_.Get());
     sheet_ = {};
     answer_ = {};
+    if (pausedBySheet_)
+        Engine::Host::SetPaused(false);
+    pausedBySheet_ = false;
 }
 
 }  // namespace Sdk

@@ -1,6 +1,7 @@
 #pragma once
 // The simulated store's purchase sheet in the window: a modal over everything with the product,
-// its price and the buttons Buy, Cancel, Decline and Pay later; a choice closes it.
+// its price and the buttons Buy, Cancel, Decline and Pay later; a choice closes it. While it is
+// open the game is paused, as a phone pauses it for the store.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
@@ -24,6 +25,7 @@ private:
 
     Engine::Weak<Engine::GameObject> sheet_;
     Answer answer_;
+    bool pausedBySheet_ = false;
 };
 
 }  // namespace Sdk

@@ -288,8 +288,9 @@ void SimulatedStore::Deliver(const std::string& transactionId) {
     if (!entry || !entry->IsDeliverable() || !listener_.processPurchase.IsAlive())
         return;
     if (!StoreReceipt::IsSignedFor(*entry, settings_.packageName, *signer_)) {
-        Engine::Log::Error("[SimulatedStore] Transaction " + entry->purchaseToken + " of " +
-                           entry->productId + " has no valid receipt in the ledger and is refused");
+        // The order id names the entry; the purchase token is a secret and stays out of the log.
+        Engine::Log::Error("[SimulatedStore] Transaction " + entry->orderId + " of " + entry->productId +
+                           " has no valid receipt in the ledger and is refused");
         return;
     }
     StoreProduct product = ProductOf(entry->productId);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/devserver/BillingService.h"
 #include "tools/devserver/EventLog.h"
 
 namespace DevTools {
@@ -19,8 +20,11 @@ void Answer(httplib::Response& response, int status, const Json& body) {
 
 }  // namespace
 
-DevServer::DevServer(EventLog& events, std::string country)
-    : events_(events), country_(std::move(country)), server_(std::make_unique<httplib::Server>()) {
+DevServer::DevServer(EventLog& events, std::string country, BillingService* billing)
+    : events_(events),
+      country_(std::move(country)),
+      billing_(billing),
+      server_(std::make_unique<httplib::Server>()) {
     AddRoutes();
 }
 
@@ -63,6 +67,8 @@ void DevServer::AddRoutes() {
     server_->Get("/geo/country", [this](const httplib::Request&, httplib::Response& response) {
         Answer(response, 200, {{"data", {{"country", country_}}}, {"status", 200}});
     });
+    if (billing_)
+        billing_->AddRoutes(*server_);
     server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.status == 404 && response.body.empty()) {
             response.set_content("not found", "text/plain");

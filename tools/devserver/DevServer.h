@@ -1,7 +1,7 @@
 #pragma once
 // The game's server for development, on 127.0.0.1 only: the statistics endpoints "/event" and
-// "/batch", whose events go to the event log, and "geo/country", which answers a fixed country.
-// Every other request gets 404.
+// "/batch", whose events go to the event log, "geo/country", which answers a fixed country, and
+// the billing routes when a billing service is given. Every other request gets 404.
 
 #include <memory>
 #include <string>
@@ -12,11 +12,13 @@ class Server;
 
 namespace DevTools {
 
+class BillingService;
 class EventLog;
 
 class DevServer {
 public:
-    DevServer(EventLog& events, std::string country);
+    // The billing service is not owned; null: no billing routes.
+    DevServer(EventLog& events, std::string country, BillingService* billing = nullptr);
     ~DevServer();
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
@@ -32,6 +34,7 @@ private:
 
     EventLog& events_;
     std::string country_;
+    BillingService* billing_;
     std::unique_ptr<httplib::Server> server_;
 };
 

@@ -1,5 +1,6 @@
-// The development server: tools/dev.sh server [port]. Writes the remote-configuration file that
-// points the game at it, prints how to start the game with it, then serves until interrupted.
+// The development server: tools/dev.sh server [port [country]]. Writes the remote-configuration
+// file and the simulated store's catalogue, prints the settings that start the game against it
+// (statistics, country and billing), then serves until interrupted.
 
 #include <cstdlib>
 #include <exception>
@@ -8,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/os/DataFolder.h"
+#include "sdk/store/ReceiptSigner.h"
+#include "tools/devserver/BillingService.h"
+#include "tools/devserver/DevCatalogue.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/EventLog.h"
 #include "tools/devserver/RemoteConfigFile.h"
@@ -17,6 +22,7 @@ namespace {
 struct Options {
     int port = 8787;
     std::string country = "ru";
+    std::string packageName = "dev.wordcards";
     std::filesystem::path assets = "assets";
     std::filesystem::path out = "build/devserver";
 };
@@ -30,6 +36,8 @@ Options Parse(int argc, char** argv) {
             options.port = std::stoi(value);
         } else if (name == "--country") {
             options.country = value;
+        } else if (name == "--package") {
+            options.packageName = value;
         } else if (name == "--assets") {
             options.assets = value;
         } else if (name == "--out") {
@@ -50,8 +58,18 @@ int main(int argc, char** argv) {
         const std::filesystem::path events = std::filesystem::absolute(options.out / "events.jsonl");
         const std::filesystem::path config = std::filesystem::absolute(options.out / "remote-config.json");
 
+        const std::filesystem::path catalogue =
+            std::filesystem::absolute(options.out / "store-catalogue.json");
+        const int products =
+            DevTools::DevCatalogue::Write(catalogue, options.assets / "Configs" / "bank.json");
+        // The game's simulated store keeps its key in the same data folder for the same user.
+        const std::filesystem::path key =
+            Engine::DataFolder::Path() / "simulated-store" / Sdk::ReceiptSigner::PublicKeyFile;
+        DevTools::BillingService billing({"mirolan", options.packageName, key,
+                                          std::filesystem::absolute(options.out / "billing-ledger.json")});
+
         DevTools::EventLog log(events, std::cout);
-        DevTools::DevServer server(log, options.country);
+        DevTools::DevServer server(log, options.country, &billing);
         const int port = server.Bind(options.port);
         if (port < 0) {
             std::cerr << "Port " << options.port << " on 127.0.0.1 is not free\n";
@@ -61,9 +79,13 @@ int main(int argc, char** argv) {
         DevTools::RemoteConfigFile::Write(config, options.assets / "Configs" / "stats.json", base);
 
         std::cout << "Development server on " << base << "/ (statistics, geo/country " << options.country
-                  << ")\nEvents are appended to " << events.string() << "\nStart the game with:\n"
+                  << ", billing for " << options.packageName << ")\nEvents are appended to "
+                  << events.string() << "\nThe store sells " << products
+                  << " products; receipts are checked with " << key.string() << "\nStart the game with:\n"
                   << "WC_REMOTE_CONFIG=" << config.string() << " WC_GAME_SERVER_URL=" << base
-                  << "/ tools/dev.sh run" << std::endl;
+                  << "/ WC_SIMULATED_STORE=1 WC_BILLING_URL=" << base
+                  << "/ WC_PACKAGE_NAME=" << options.packageName
+                  << " WC_STORE_CATALOGUE=" << catalogue.string() << " tools/dev.sh run" << std::endl;
         server.Listen();
     } catch (const std::exception& error) {
         std::cerr << "devserver: " << error.what() << '\n';

@@ -15,8 +15,10 @@
 #include "libs/iap/StoreAndroid.h"
 #include "libs/yookassa/StoreYookassa.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/iap/BankPackRules.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/iap/PurchaseMeta.h"
+#include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/ProfilePayments.h"
@@ -210,6 +212,36 @@ TEST_F(PurchaseGameTest, TheStoreAndItsProductIdsFollowTheCountryAndTheWebStoreS
         EXPECT_EQ(logs.Contains(Engine::LogLevel::Error, "has no product in the store yookassa"), c.web);
         EXPECT_EQ(IAP::products.size(), Cfg::bank->packs->size() - 2);
     }
+}
+
+TEST_F(PurchaseGameTest, APacksRequirementsAreMetWithinItsLevelsUntilANamedPackIsBought) {
+    Boot();
+    Profile::levels->data->currentLevel = 10;
+    Profile::payments->AddPurchase("starterBundle", "srv-s", "1");
+    struct Case {
+        std::int32_t minLevel, maxLevel;
+        std::vector<std::string> notBought;
+        bool met;
+    };
+    const Case cases[] = {
+        {10, 10, {}, true},
+        {11, 20, {}, false},
+        {1, 9, {}, false},
+        {1, 20, {"proBundle"}, true},
+        {1, 20, {"proBundle", "starterBundle"}, false},
+    };
+    for (const Case& c : cases) {
+        Scheme::PackRequirementsData requirements;
+        requirements.minLevel = c.minLevel;
+        requirements.maxLevel = c.maxLevel;
+        requirements.notBought = c.notBought;
+        EXPECT_EQ(BankPackRules::IsMet(requirements), c.met) << c.minLevel << ".." << c.maxLevel;
+    }
+    Scheme::FreeOfferRequirementData free;
+    free.level = 10;
+    EXPECT_TRUE(BankPackRules::IsMet(free));
+    free.level = 11;
+    EXPECT_FALSE(BankPackRules::IsMet(free));
 }
 
 }  // namespace
