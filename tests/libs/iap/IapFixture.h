@@ -64,9 +64,11 @@ public:
         return {true, http.Url("/"), "com.example.words", "", folder.Path() / "simulated-store"};
     }
 
-    void StartStore() {
+    // Null: the platform store the module picks.
+    void StartStore(std::unique_ptr<VardixGames::IAP::StoreInterface> customStore = nullptr) {
         IAP::InitServer(http.Url("/"), "mirolan", true);
-        IAP::Init([] { return std::string("ru"); }, [] { return std::string(R"({"uuid":"u"})"); }, nullptr);
+        IAP::Init([] { return std::string("ru"); }, [] { return std::string(R"({"uuid":"u"})"); },
+                  std::move(customStore));
         ASSERT_TRUE(frames.StepUntil([] { return IAP::IsStoreInited(); }, 20));
     }
 

@@ -2,8 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <memory>
+
 #include "libs/devices/DeviceInfo.h"
 #include "libs/devices/PlatformUtils.h"
+#include "libs/iap/StoreAndroid.h"
+#include "libs/iap/StoreFake.h"
+#include "libs/iap/StoreIOS.h"
 #include "tests/libs/iap/IapFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -212,6 +218,52 @@ TEST_F(StoreVerdictTest, TheReceiptBodyIsByteExactAndItsSecretsNeverReachTheLog)
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
     }
     EXPECT_TRUE(sawBody);
+}
+
+TEST(StoreTableTest, ThePlatformStoresDifferOnlyInTheirEnvironmentLogTransactionIdAndRestore) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<VardixGames::IAP::StoreInterface>()> make;
+        const char* environment;
+        bool logsProducts;
+        bool serverTransactionId;
+        bool restoresThroughFramework;
+    };
+    const Case cases[] = {
+        {"android", [] { return std::make_unique<VardixGames::IAP::StoreAndroid>(); }, "production", true, true, true},
+        {"ios", [] { return std::make_unique<VardixGames::IAP::StoreIOS>(); }, "production", false, false, true},
+        {"fake", [] { return std::make_unique<VardixGames::IAP::StoreFake>(); }, "development", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IapTests::IapWorld world;
+        world.http.Route("POST", ValidatePath, HttpReply::Json(Verdict(1, "srv-9")));
+        TestSupport::LogCapture logs;
+        world.StartStore(c.make());
+        EXPECT_EQ(world.store.Calls().Last("InitializeServices")->parameters["environment"], c.environment);
+        EXPECT_EQ(logs.Contains(Engine::LogLevel::Log, "[IAP] Add product coins_100 Consumable "), c.logsProducts);
+        IAP::Buy("coins");
+        world.Settle();
+        const std::string id = c.serverTransactionId ? "srv-9" : world.store.Ledger().back().purchaseToken;
+        EXPECT_EQ(world.heard, (std::vector<std::string>{"success coins " + id, "ended coins"}));
+        EXPECT_EQ(IAP::store->CanRestorePurchases(), c.restoresThroughFramework);
+        std::vector<std::string> restore;
+        IAP::RestorePurchases([&] { restore.push_back("success"); }, [&] { restore.push_back("complete"); });
+        EXPECT_EQ(restore.size(), c.restoresThroughFramework ? 0u : 2u);  // the fake store answers at once
+        world.Settle();
+        EXPECT_EQ(restore, (std::vector<std::string>{"success", "complete"}));
+        EXPECT_EQ(world.store.Calls().Count("RestoreTransactions"), c.restoresThroughFramework ? 1 : 0);
+    }
+}
+
+TEST_F(StoreVerdictTest, TwoPurchasesStartedInOneFrameEndInOneGrantAndOneFailure) {
+    http.Route("POST", ValidatePath, HttpReply::Json(Verdict(1)));
+    StartStore();
+    IAP::Buy("coins");
+    IAP::Buy("noads");
+    Settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"failed noads", "ended noads", "success coins srv-1", "ended coins"}));
+    EXPECT_EQ(store.Ledger().size(), 1u);
 }
 
 }  // namespace

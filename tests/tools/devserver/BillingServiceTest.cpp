@@ -8,6 +8,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "libs/iap/IAP.h"
 #include "scripts/profile/ProfileSettings.h"
+#include "scripts/ui/UI.h"
 #include "sdk/overlay/WindowOverlays.h"
 #include "sdk/store/ReceiptSigner.h"
 #include "tests/support/TestFolder.h"
@@ -163,6 +164,23 @@ TEST_F(BillingServiceTest, TappingBuyOnThePurchaseSheetGrantsOnceAndEndsThePause
     EXPECT_EQ(game.Coins(), coins + 1000);
     EXPECT_EQ(game.History(), 1u);
     Sdk::WindowOverlays::Uninstall();
+}
+
+TEST_F(BillingServiceTest, TheSettingsOfferRestoreWhileTheStoreIsUpAndItBringsBackAnOwnedPack) {
+    game.Boot();
+    game.Buy("removeAds");
+    Engine::KeyValueStore::DeleteAll();
+    Engine::KeyValueStore::Save();
+    game.Boot();
+    ASSERT_FALSE(Game::Profile::settings->data->adsDisabled);
+    TestSupport::FrameDriver& driver = game.Driver();
+    Game::UI::SettingsPanel.Show({true});
+    driver.StepFrames(2);
+    const std::string restore = "Panels/FrontCanvas/SettingsPanel/Window/RestoreButton";
+    ASSERT_TRUE(driver.Tap(restore));
+    game.Settle();
+    EXPECT_TRUE(Game::Profile::settings->data->adsDisabled);
+    EXPECT_EQ(driver.Find(restore), nullptr);  // once per showing
 }
 
 }  // namespace
