@@ -24,13 +24,15 @@ std::string Refusal(const std::string& url) {
 void IAPServer::Init(const std::string& url, const std::string& project, bool validation) {
     projectName = project;
     useServerValidation = validation;
-    server.reset();
+    static Net::Server* const client = new Net::Server;  // never destroyed
+    server = nullptr;
     if (const std::string refusal = Refusal(url); !refusal.empty()) {
         Engine::Log::Error("[IAPServer] " + refusal + "; purchases stay pending");
         return;
     }
-    server = std::make_unique<Net::Server>(url);
-    server->SetSuccessCodes({200, 400, 500});
+    *client = Net::Server(url);
+    client->SetSuccessCodes({200, 400, 500});
+    server = client;
 }
 
 void IAPServer::ValidateReceipt(ValidateReceiptData data,
@@ -48,7 +50,7 @@ void IAPServer::ValidateReceipt(ValidateReceiptData data,
     data.stat->singular->andi = DeviceInfo::andi;
     data.stat->singular->amid = DeviceInfo::amid;
     auto request = std::make_shared<ValidateReceiptRequest>(std::move(data));
-    request->UseServer(server.get());
+    request->UseServer(server);
     request->Process(std::move(statusHandler), failHandler, failHandler, Retries, false, TimeoutSeconds);
 }
 
@@ -58,12 +60,12 @@ void IAPServer::CompletePayment(const std::string& transactionId,
     if (!server)
         return;
     auto request = std::make_shared<PaymentCompleteRequest>(transactionId);
-    request->UseServer(server.get());
+    request->UseServer(server);
     request->Process(std::move(statusHandler), failHandler, failHandler, Retries, false, TimeoutSeconds);
 }
 
 void IAPServer::Reset() {
-    server.reset();
+    server = nullptr;
     projectName.clear();
     useServerValidation = false;
 }

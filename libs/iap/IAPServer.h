@@ -3,7 +3,6 @@
 // four retries. Without a usable base URL (empty, or plain http to another machine) it logs one
 // error and sends nothing, so every purchase stays pending in its store.
 
-#include <memory>
 #include <string>
 
 #include "engine/base/Delegate.h"
@@ -21,8 +20,9 @@ public:
     static constexpr std::uint32_t Retries = 4;
     static constexpr std::uint32_t TimeoutSeconds = 30;
 
-    // Null until Init accepts a base URL.
-    static inline std::unique_ptr<Net::Server>& server = *new std::unique_ptr<Net::Server>;
+    // Null until Init accepts a base URL. The client object lives for the process: requests
+    // under way hold it across frames.
+    static inline Net::Server* server = nullptr;
     static inline std::string& projectName = *new std::string;
     static inline bool useServerValidation = false;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/net/HttpClient.h"
 #include "libs/devices/DeviceInfo.h"
 #include "libs/devices/PlatformUtils.h"
 #include "libs/iap/StoreAndroid.h"
@@ -95,17 +96,19 @@ TEST_F(StoreVerdictTest, AFailingValidationIsTriedFiveTimesThenLeftPendingUntilT
     http.Route("POST", ValidatePath, HttpReply::Text("busy", 503));
     StartStore();
     IAP::Buy("coins");
-    ASSERT_TRUE(NetworkUntil([this] { return RequestsTo(ValidatePath) == 1; }));
-    Settle();
+    ASSERT_TRUE(NetworkUntil([] { return Engine::HttpClient::InFlight() > 0; }));
     for (double pause : {2.0, 4.0, 6.0, 8.0}) {
-        const int before = RequestsTo(ValidatePath);
-        frames.StepSeconds(pause - 0.4);
-        Settle();
-        EXPECT_EQ(RequestsTo(ValidatePath), before) << "too early after " << pause;
-        frames.StepSeconds(0.6);
-        Settle();
-        EXPECT_EQ(RequestsTo(ValidatePath), before + 1) << "after " << pause;
+        // The attempt is answered with no game time passing; then the pause runs in game time.
+        ASSERT_TRUE(NetworkUntil([] { return Engine::HttpClient::InFlight() == 0; }));
+        frames.SetFrameTime(0.25);
+        double waited = 0.0;
+        while (Engine::HttpClient::InFlight() == 0 && waited < 30.0) {
+            frames.StepFrame();
+            waited += 0.25;
+        }
+        EXPECT_NEAR(waited, pause, 0.26);
     }
+    ASSERT_TRUE(NetworkUntil([] { return Engine::HttpClient::InFlight() == 0; }));
     frames.StepSeconds(12);
     Settle();
     EXPECT_EQ(RequestsTo(ValidatePath), 5);
