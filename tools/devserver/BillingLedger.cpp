@@ -16,7 +16,8 @@ BillingLedger::BillingLedger(std::filesystem::path file) : file_(std::move(file)
     try {
         const nlohmann::json stored = nlohmann::json::parse(*text);
         for (const auto& item : stored.at("entries")) {
-            entries_.push_back({item.at("token").get<std::string>(), item.at("transactionId").get<std::string>(),
+            entries_.push_back({item.at("token").get<std::string>(),
+                                item.at("transactionId").get<std::string>(),
                                 item.at("productId").get<std::string>(), item.at("status").get<int>()});
         }
     } catch (const nlohmann::json::exception&) {
@@ -53,8 +54,10 @@ bool BillingLedger::Put(const BillingEntry& entry) {
         *found = entry;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const BillingEntry& e : changed) {
-        list.push_back(
-            {{"token", e.token}, {"transactionId", e.transactionId}, {"productId", e.productId}, {"status", e.status}});
+        list.push_back({{"token", e.token},
+                        {"transactionId", e.transactionId},
+                        {"productId", e.productId},
+                        {"status", e.status}});
     }
     if (!Engine::Files::WriteAtomic(file_, nlohmann::ordered_json{{"entries", list}}.dump(1)))
         return false;

@@ -16,7 +16,8 @@ namespace {
 constexpr int Invalid = -1, NotValidated = 0, Validated = 1, Completed = 2;
 
 std::int64_t NowMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -44,7 +45,8 @@ void BillingService::InjectFault(const std::string& path, Fault fault) {
 }
 
 void BillingService::AddRoutes(httplib::Server& server) {
-    auto route = [this](std::string path, std::pair<int, Json> (BillingService::*answer)(const std::string&)) {
+    auto route = [this](std::string path,
+                        std::pair<int, Json> (BillingService::*answer)(const std::string&)) {
         return [this, path, answer](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
             if (const auto found = faults_.find(path); found != faults_.end()) {
@@ -71,9 +73,13 @@ std::pair<int, nlohmann::ordered_json> BillingService::Validate(const std::strin
     const std::string key = Engine::Files::Read(settings_.publicKeyFile).value_or("");
     const ReceiptCheck check = ReceiptCheck::Of(Text(body, "receipt"), productId, settings_.packageName, key);
 
-    Json data = {{"transactionId", nullptr}, {"status", Invalid}, {"productId", productId},
-                 {"cost", body.value("cost", 0.0)}, {"currency", Text(body, "currency")},
-                 {"country", Text(body, "country")}, {"osVersion", Text(body, "osVersion")}};
+    Json data = {{"transactionId", nullptr},
+                 {"status", Invalid},
+                 {"productId", productId},
+                 {"cost", body.value("cost", 0.0)},
+                 {"currency", Text(body, "currency")},
+                 {"country", Text(body, "country")},
+                 {"osVersion", Text(body, "osVersion")}};
     if (check.kind == ReceiptCheck::Kind::Invalid) {
         std::cout << "[billing] " << productId << ": the receipt is invalid" << std::endl;
         return {200, Envelope(data, 200)};
@@ -91,7 +97,8 @@ std::pair<int, nlohmann::ordered_json> BillingService::Validate(const std::strin
         return {500, Envelope(nullptr, 500, "the ledger cannot be written")};
     data["transactionId"] = entry.transactionId;
     data["status"] = entry.status;
-    std::cout << "[billing] " << productId << ": " << entry.transactionId << " status " << entry.status << std::endl;
+    std::cout << "[billing] " << productId << ": " << entry.transactionId << " status " << entry.status
+              << std::endl;
     return {200, Envelope(data, 200)};
 }
 
@@ -109,9 +116,13 @@ std::pair<int, nlohmann::ordered_json> BillingService::Complete(const std::strin
     }
     std::cout << "[billing] " << entry.productId << ": " << entry.transactionId << " status " << entry.status
               << std::endl;
-    const Json data = {{"transactionId", entry.transactionId}, {"status", entry.status},
-                       {"productId", entry.productId}, {"cost", 0}, {"currency", nullptr},
-                       {"country", nullptr}, {"osVersion", nullptr}};
+    const Json data = {{"transactionId", entry.transactionId},
+                       {"status", entry.status},
+                       {"productId", entry.productId},
+                       {"cost", 0},
+                       {"currency", nullptr},
+                       {"country", nullptr},
+                       {"osVersion", nullptr}};
     return {entry.status == Completed ? 200 : 400, Envelope(data, entry.status == Completed ? 200 : 400)};
 }
 

@@ -17,7 +17,8 @@ int DevCatalogue::Write(const std::filesystem::path& file, const std::filesystem
     nlohmann::ordered_json products = nlohmann::ordered_json::array();
     for (const auto& pack : config.at("packs")) {
         const auto store = pack.find("store");
-        if (store == pack.end() || !store->contains("android") || (*store)["android"].get<std::string>().empty())
+        if (store == pack.end() || !store->contains("android") ||
+            (*store)["android"].get<std::string>().empty())
             continue;
         const double price = 0.99 + static_cast<double>(products.size());
         products.push_back({{"id", (*store)["android"]},

@@ -6,15 +6,15 @@
 
 namespace DevTools {
 
-ReceiptCheck ReceiptCheck::Of(std::string_view receipt, std::string_view productId, std::string_view packageName,
-                              std::string_view publicKeyPem) {
+ReceiptCheck ReceiptCheck::Of(std::string_view receipt, std::string_view productId,
+                              std::string_view packageName, std::string_view publicKeyPem) {
     ReceiptCheck check;
     try {
         const auto outer = nlohmann::json::parse(receipt);
         const auto payload = nlohmann::json::parse(outer.at("Payload").get<std::string>());
         const std::string json = payload.at("json").get<std::string>();
-        if (publicKeyPem.empty() || !Sdk::ReceiptSigner::Verify(json, payload.at("signature").get<std::string>(),
-                                                                publicKeyPem))
+        if (publicKeyPem.empty() ||
+            !Sdk::ReceiptSigner::Verify(json, payload.at("signature").get<std::string>(), publicKeyPem))
             return check;
         const auto purchase = nlohmann::json::parse(json);
         const std::string token = purchase.at("purchaseToken").get<std::string>();

@@ -233,9 +233,12 @@ TEST(StoreTableTest, ThePlatformStoresDifferOnlyInTheirEnvironmentLogTransaction
         bool restoresThroughFramework;
     };
     const Case cases[] = {
-        {"android", [] { return std::make_unique<VardixGames::IAP::StoreAndroid>(); }, "production", true, true, true},
-        {"ios", [] { return std::make_unique<VardixGames::IAP::StoreIOS>(); }, "production", false, false, true},
-        {"fake", [] { return std::make_unique<VardixGames::IAP::StoreFake>(); }, "development", false, false, false},
+        {"android", [] { return std::make_unique<VardixGames::IAP::StoreAndroid>(); }, "production", true,
+         true, true},
+        {"ios", [] { return std::make_unique<VardixGames::IAP::StoreIOS>(); }, "production", false, false,
+         true},
+        {"fake", [] { return std::make_unique<VardixGames::IAP::StoreFake>(); }, "development", false, false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +247,8 @@ TEST(StoreTableTest, ThePlatformStoresDifferOnlyInTheirEnvironmentLogTransaction
         TestSupport::LogCapture logs;
         world.StartStore(c.make());
         EXPECT_EQ(world.store.Calls().Last("InitializeServices")->parameters["environment"], c.environment);
-        EXPECT_EQ(logs.Contains(Engine::LogLevel::Log, "[IAP] Add product coins_100 Consumable "), c.logsProducts);
+        EXPECT_EQ(logs.Contains(Engine::LogLevel::Log, "[IAP] Add product coins_100 Consumable "),
+                  c.logsProducts);
         IAP::Buy("coins");
         world.Settle();
         const std::string id = c.serverTransactionId ? "srv-9" : world.store.Ledger().back().purchaseToken;
@@ -265,7 +269,8 @@ TEST_F(StoreVerdictTest, TwoPurchasesStartedInOneFrameEndInOneGrantAndOneFailure
     IAP::Buy("coins");
     IAP::Buy("noads");
     Settle();
-    EXPECT_EQ(heard, (std::vector<std::string>{"failed noads", "ended noads", "success coins srv-1", "ended coins"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"failed noads", "ended noads", "success coins srv-1",
+                                               "ended coins"}));
     EXPECT_EQ(store.Ledger().size(), 1u);
 }
 

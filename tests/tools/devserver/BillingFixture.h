@@ -40,8 +40,8 @@ class GameSide {
 public:
     GameSide(const std::filesystem::path& folder, std::string billingUrl)
         : folder_(folder), billingUrl_(std::move(billingUrl)), game_(folder / "prefs.db") {
-        DevTools::DevCatalogue::Write(Catalogue(), std::filesystem::path(std::getenv("WC_ASSETS")) / "Configs" /
-                                                       "bank.json");
+        DevTools::DevCatalogue::Write(
+            Catalogue(), std::filesystem::path(std::getenv("WC_ASSETS")) / "Configs" / "bank.json");
     }
 
     std::filesystem::path Catalogue() const { return folder_ / "store-catalogue.json"; }
@@ -118,7 +118,8 @@ public:
 private:
     void Start() {
         billing_ = std::make_unique<DevTools::BillingService>(DevTools::BillingSettings{
-            "mirolan", PackageName, folder_ / "simulated-store" / Sdk::ReceiptSigner::PublicKeyFile, LedgerFile()});
+            "mirolan", PackageName, folder_ / "simulated-store" / Sdk::ReceiptSigner::PublicKeyFile,
+            LedgerFile()});
         log_ = std::make_unique<DevTools::EventLog>(folder_ / "events.jsonl", echo_);
         server_ = std::make_unique<DevTools::DevServer>(*log_, "ru", billing_.get());
         port_ = server_->Bind(port_);

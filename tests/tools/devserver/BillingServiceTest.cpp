@@ -63,7 +63,8 @@ TEST_F(BillingServiceTest, AReceiptTheServerCannotTrustIsNeverGranted) {
         const char* packageName;
         bool otherKey;
     };
-    for (const Case c : {Case{"another package", "com.other.app", false}, Case{"another store key", nullptr, true}}) {
+    for (const Case c :
+         {Case{"another package", "com.other.app", false}, Case{"another store key", nullptr, true}}) {
         SCOPED_TRACE(c.name);
         TestSupport::TestFolder own;
         ServerSide ownServer(own.Path());
@@ -116,8 +117,9 @@ TEST_F(BillingServiceTest, AReinstallRestoresAnOwnedPackOnce) {
 
 TEST_F(BillingServiceTest, OneTokenKeepsOneServerTransactionIdThroughEveryVerdictAndRestart) {
     std::string body;
-    server.Billing().InjectFault(server.Billing().CompletePath(),
-                                 [](const std::string&) { return DevTools::FaultReply{503, "down"}; });
+    server.Billing().InjectFault(server.Billing().CompletePath(), [](const std::string&) {
+        return DevTools::FaultReply{503, "down"};
+    });
     server.Billing().InjectFault(server.Billing().ValidatePath(), [&body](const std::string& request) {
         body = request;
         return std::optional<DevTools::FaultReply>();

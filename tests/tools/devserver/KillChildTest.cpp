@@ -84,7 +84,8 @@ int RunChild(const std::filesystem::path& folder, const std::string& url, const 
 }
 
 TEST(KillChildTest, AGameKilledAtAnyStepOfAPurchaseGrantsItExactlyOnceAfterARestart) {
-    for (const char* step : {"before the grant", "after the grant", "after the confirmation", "after the completion"}) {
+    for (const char* step :
+         {"before the grant", "after the grant", "after the confirmation", "after the completion"}) {
         SCOPED_TRACE(step);
         TestSupport::TestFolder folder;
         ServerSide server(folder.Path());
