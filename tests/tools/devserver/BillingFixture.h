@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpClient.h"
+#include "engine/ui/EventSystem.h"
 #include "libs/iap/IAP.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/iap/IAPManager.h"
@@ -55,6 +56,8 @@ public:
             {true, billingUrl_, packageName, Catalogue().string(), StoreFolder()});
         ASSERT_TRUE(game_.StepUntilStarted());
         ASSERT_TRUE(game_.Driver().StepUntil([] { return VardixGames::IAP::IAP::IsStoreInited(); }, 60));
+        // The first level deals its cards with touches off; the purchase tests tap once it is dealt.
+        ASSERT_TRUE(game_.Driver().StepUntil([] { return Engine::EventSystem::IsEnabled(); }, 600));
     }
 
     // Frames until the store's answers and every exchange they started have run.
