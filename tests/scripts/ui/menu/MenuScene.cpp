@@ -12,6 +12,7 @@
 #include "libs/calendar/CalendarData.h"
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Ticker.h"
+#include "libs/iap/IAP.h"
 #include "libs/lang/Lang.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Cfg.h"
@@ -107,9 +108,11 @@ void MenuSceneTest::InitialiseStore() {
     Sdk::SimulatedStore& store = Sdk::SimulatedStore::Shared();
     store.Configure({true, "http://127.0.0.1:8080/", "com.example.words", "", folder.Path() / "store"});
     store.SetCatalogue(Sdk::StoreCatalogue({{"coins_100", 0.99, "USD", "", "Coins", "", true}}));
-    store.Initialize({}, {{"coins_100", Sdk::ProductType::Consumable}});
+    // Through the purchase module, as the game starts it.
+    VardixGames::IAP::IAP::AddProduct("coins", "coins_100", Sdk::ProductType::Consumable);
+    VardixGames::IAP::IAP::Init({}, {}, nullptr);
     driver.StepFrames(3);
-    ASSERT_TRUE(store.IsInitialized());
+    ASSERT_TRUE(VardixGames::IAP::IAP::IsStoreInited());
 }
 
 }  // namespace Game::Testing
