@@ -9,6 +9,7 @@
 
 #include "engine/app/SystemInfo.h"
 #include "engine/scene/GameObject.h"
+#include "libs/lang/Lang.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
@@ -132,11 +133,22 @@ TEST_F(RateUsPanelTest, HelpMailsSupportWithBlanksAsPercentTwenty) {
     ASSERT_TRUE(Tap("HelpButton"));
     EXPECT_FALSE(UI::RatePanel.isShow);
     EXPECT_TRUE(Marked());
-    const std::vector<std::string> opened = links->Await(1);
+    std::vector<std::string> opened = links->Await(1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0],
               "mailto:help@example.com?subject=Word%20game%20feedback&body=Hello%21%20Here%20is%20what%20I%20"
               "would%20like%20to%20tell%20you%20about%20the%20game%3A");
+
+    // Russian texts travel as UTF-8 bytes in upper-case hex.
+    VardixGames::Lang::Lang::LoadLanguage("ru");
+    UI::RatePanel.Show();
+    driver().StepFrames(2);
+    ASSERT_TRUE(Tap("Stars/Star1"));
+    ASSERT_TRUE(Tap("HelpButton"));
+    opened = links->Await(2);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[1].starts_with("mailto:help@example.com?subject=%D0%9E%D1%82%D0%B7%D1%8B%D0%B2%20"))
+        << opened[1];
 }
 
 TEST_F(RateUsPanelTest, AnAddressThatIsNoPlainAddressOpensNothingButStillEndsThePrompt) {
