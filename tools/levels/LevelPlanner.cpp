@@ -7,7 +7,7 @@
 namespace Game::Tools {
 
 std::int32_t LevelPlanner::RandomCardCount(std::int32_t level, std::int32_t fixedCards) {
-    std::int32_t count = std::clamp(MinCards + (level - 1) / 25, MinCards, MaxCards - fixedCards);
+    std::int32_t count = std::clamp(MinCards + (level - 1) / LevelsPerCard, MinCards, MaxCards - fixedCards);
     // The generator's vowel share counts every letter on the field, and for some totals no whole
     // number of vowels lies within it.
     while (!HoldsWholeVowelShare(count + fixedCards))

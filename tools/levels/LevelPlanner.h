@@ -23,13 +23,17 @@ public:
     static constexpr std::int32_t LastY = Rows - CardCells;
     static constexpr std::int32_t MinCards = 8;
     static constexpr std::int32_t MaxCards = 90;
+    // One more card every so many levels: every chapter file is parsed at start-up, so the growth
+    // is kept slow enough for a thousand levels to load cheaply.
+    static constexpr std::int32_t LevelsPerCard = 40;
 
     // `language` is "en" or "ru".
     explicit LevelPlanner(std::string language) : language_(std::move(language)) {}
 
     // The level with its cards laid out, "*" on every card but the tutorial ones.
     Scheme::LevelData Plan(std::int32_t level) const;
-    // Random cards beside `fixedCards` fixed ones: 8 + one per 25 levels, more where needed.
+    // Random cards beside `fixedCards` fixed ones: 8 + one per `LevelsPerCard` levels, more where
+    // needed.
     static std::int32_t RandomCardCount(std::int32_t level, std::int32_t fixedCards);
     // The words that clear the fixed cards of a level, in play order (with the deck's preset).
     std::vector<std::string> PlannedWords(std::int32_t level) const;
