@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeSprites.h"
@@ -78,9 +79,12 @@ HintProvider* HintViews::Build(Engine::GameObject& root, Engine::GameObject& pla
     auto* buttonPresenter = press->Object().AddComponent<UI::MVP::ElementButtonPresenter>();
     buttonPresenter->view = buttonView;
 
-    // Across the screen's middle, over the field, where the side holders leave room.
+    // Across the screen's middle, above the field's cards.
     auto* bubble = Counter("HintBubble", root, {860, 120}, {0, BubbleY}, Color::FromRgb(0xFFF8EC), 44,
                            Color::FromRgb(0x3A2E2A), Color::FromRgb(0xFFF8EC), true);
+    auto* bubbleCanvas = bubble->Object().AddComponent<Engine::Canvas>();
+    bubbleCanvas->SetOverrideSorting(true);
+    bubbleCanvas->SetSortingLayerName(BubbleSortingLayer);
     auto* counter = Counter("HintCounter", *object, {64, 52}, {56, -56}, Color::FromRgb(0x4A7BD0), 36,
                             Color::White(), kDark, false);
     auto* price = Counter("HintPrice", *object, {130, 52}, {40, -62}, Color::FromRgb(0x3BA55C), 34,

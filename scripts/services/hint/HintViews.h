@@ -18,7 +18,8 @@ public:
     HintViews() = delete;
 
     // The bubble's height over the screen's centre.
-    static constexpr float BubbleY = 340.0f;
+    static constexpr float BubbleY = 460.0f;
+    static constexpr const char* BubbleSortingLayer = "Front";
 
     // The service and its button in the screen's hint `place`, the bubble on the screen `root`.
     static HintProvider* Build(Engine::GameObject& root, Engine::GameObject& place, CardField& field,

@@ -113,12 +113,12 @@ TooltipView* LockTooltip(Engine::GameObject& root) {
 Engine::ParticleSystem::Settings HitBurst() {
     Engine::ParticleSystem::Settings burst;
     burst.duration = 0.6f;
-    burst.bursts = {{0.0f, 28}};
-    burst.lifetime = 0.55f;
-    burst.startSpeed = 650.0f;
+    burst.bursts = {{0.0f, 32}};
+    burst.lifetime = 0.5f;
+    burst.startSpeed = 520.0f;
     burst.spread = 360.0f;
-    burst.startSize = 26.0f;
-    burst.gravity = {0, -900};
+    burst.startSize = 30.0f;
+    burst.gravity = {0, -700};
     burst.colorOverLifetime =
         Engine::Gradient({{Color::FromRgb(0xFFD23F), 0}, {Color::FromRgb(0xF5A524), 1}}, {{1, 0}, {0, 1}});
     burst.sizeOverLifetime = Engine::Curve::Linear(0, 1, 1, 0.3f);

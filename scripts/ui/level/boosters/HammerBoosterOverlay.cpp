@@ -146,13 +146,17 @@ void HammerBoosterOverlay::SelectCard(CardBehaviour& card) {
 }
 
 void HammerBoosterOverlay::PlayHitEffect(CardBehaviour& card) {
-    auto* parent = card.Object().Parent();
-    auto* effect = Engine::GameObject::Create("HitEffect", parent);
+    // From the card's middle, on its own canvas so that the sparks fly over the other cards.
+    auto* effect = Engine::GameObject::Create("HitEffect", card.Object().Parent());
     effect->SetActive(false);
-    effect->Transform().SetPivot(card.Transform().Pivot());
-    effect->Transform().SetAnchors(card.Transform().AnchorMin(), card.Transform().AnchorMax());
-    effect->Transform().SetAnchoredPosition(card.Transform().AnchoredPosition());
-    effect->Transform().SetSizeDelta(card.Transform().SizeDelta());
+    auto& rt = effect->Transform();
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta(card.Transform().SizeDelta());
+    const auto corners = card.Transform().WorldCorners();
+    rt.SetPosition({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0});
+    auto* canvas = effect->AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName(SortingLayer);
     auto* system = effect->AddComponent<Engine::ParticleSystem>();
     system->settings = hitEffect;
     system->settings.stopAction = Engine::ParticleSystem::StopAction::Destroy;
