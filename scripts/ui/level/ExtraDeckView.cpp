@@ -21,8 +21,8 @@ using W = MenuWidgets;
 using Engine::Color;
 
 constexpr float PlaceX = 78;
-constexpr float CardsY = 150;
-constexpr float ButtonsY = 38;
+constexpr float CardsY = 160;
+constexpr float ButtonsY = 72;
 
 Engine::GameObject* Place(const char* name, Engine::GameObject& parent, Engine::Vector2 position,
                           float scale) {
@@ -60,19 +60,19 @@ ExtraDeckBehaviour* ExtraDeckView::Build(Engine::GameObject& root, CardField& fi
     };
 
     Engine::Text* label = nullptr;
-    deck->returnButton = SmallButton("ReturnButton", *object, {150, 64}, {PlaceX, ButtonsY},
+    deck->returnButton = SmallButton("ReturnButton", *object, {150, 50}, {PlaceX, ButtonsY},
                                      Color::FromRgb(0xF5A524), Color::FromRgb(0xC77C0E), label);
     deck->returnPriceText = label;
     label->Transform().SetAnchoredPosition({18, 0});
     auto* coin =
-        W::Place("Coin", &deck->returnButton->Object(), {44, 44}, {-45, 0})->AddComponent<Engine::Image>();
+        W::Place("Coin", &deck->returnButton->Object(), {40, 40}, {-45, 0})->AddComponent<Engine::Image>();
     coin->SetSprite(Engine::Sprites::Emoji("\U0001FA99"));
     coin->SetRaycastTarget(false);
 
     deck->moreButton = SmallButton("MoreButton", *object, {116, 116}, {-PlaceX, CardsY + 6},
                                    Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E), label);
     deck->moreCountText = label;
-    deck->quitButton = SmallButton("QuitButton", *object, {150, 64}, {-PlaceX, ButtonsY},
+    deck->quitButton = SmallButton("QuitButton", *object, {150, 50}, {-PlaceX, ButtonsY},
                                    Color::FromRgb(0xD9534F), Color::FromRgb(0xA33A36), label);
     label->SetText("\u2715");
     deck->UpdateButtons();
