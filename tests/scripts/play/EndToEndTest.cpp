@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/EventSystem.h"
+#include "libs/tav/PanelManager.h"
+#include "scripts/core/Application.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/level/LevelController.h"
+#include "scripts/level/StarBehaviour.h"
+#include "scripts/level/StarsBehaviour.h"
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileItems.h"
+#include "scripts/scheme/AllGoalsData.h"
+#include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/ui/UI.h"
+#include "scripts/ui/level/WinPanel.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/game/GameFixture.h"
+#include "tests/support/play/TestPlayer.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* WinButtons = "Panels/FrontCanvas/WinPanel/Main/Window/WinButtons/";
+
+// The whole game on one store file, played through the screens by the test player.
+class EndToEndTest : public ::testing::Test {
+protected:
+    EndToEndTest() : game(folder.StoreFile()) {}
+
+    TestSupport::FrameDriver& Driver() { return game.Driver(); }
+
+    // A new host on the same store, up to its first screen.
+    void BootToFirstScreen() {
+        game.Boot();
+        ASSERT_TRUE(game.StepUntilStarted());
+        Driver().StepFrame();
+    }
+
+    void StartAtLevel(std::int32_t level) {
+        BootToFirstScreen();
+        Profile::levels->data->currentLevel = level;
+        Profile::levels->SaveLocal();
+        BootToFirstScreen();
+    }
+
+    static std::int32_t PlayingLevel() {
+        return UI::LevelPanel.isShow && LevelController::LevelData() ? LevelController::LevelData()->level
+                                                                     : 0;
+    }
+
+    // Plays the running level to its end, checks the win panel's stars and continues to the menu.
+    void WinAndContinue() {
+        const std::int32_t level = PlayingLevel();
+        ASSERT_NE(level, 0);
+        TestSupport::TestPlayer player(Driver());
+        ASSERT_TRUE(player.PlayLevel())
+            << "stuck on level " << level << " after " << player.Words().size() << " words";
+        ASSERT_TRUE(Driver().StepUntil([] { return UI::WinPanel.isShow; }));
+        // The congratulation, then the score and the stars; touch comes back at the end.
+        ASSERT_TRUE(Driver().StepUntil([] { return Engine::EventSystem::IsEnabled(); }, 600));
+        EXPECT_FALSE(UI::LevelPanel.isShow);
+
+        const std::int32_t score = LevelController::CurrentLevelScore();
+        const std::int32_t earned =
+            LevelController::LevelData()->GetStarsCount(score, *Cfg::levelGoals, *Cfg::allGoals);
+        ASSERT_GE(earned, 1) << "score " << score;
+        auto* panel = dynamic_cast<WinPanel*>(UI::WinPanel.behaviour.Get());
+        ASSERT_NE(panel, nullptr);
+        std::int32_t lit = 0;
+        for (const auto& star : panel->stars->stars)
+            lit += star->IsLit() ? 1 : 0;
+        EXPECT_EQ(lit, earned);
+        EXPECT_EQ(Profile::levels->GetLevelStars(level), earned);
+
+        ASSERT_TRUE(Driver().Tap(std::string(WinButtons) + "ContinueButton"));
+        ASSERT_TRUE(Driver().StepUntil([] { return !UI::WinPanel.isShow; }, 120));
+        EXPECT_TRUE(UI::MainMenuPanel.isShow);
+        EXPECT_EQ(Tav::PanelManager::GetTopPanel(), &UI::MainMenuPanel);
+        Driver().StepSeconds(3);
+        EXPECT_EQ(Profile::levels->CurrentLevel(), level + 1);
+        EXPECT_TRUE(Engine::EventSystem::IsEnabled());
+    }
+
+    TestSupport::TestFolder folder;
+    TestSupport::GameFixture game;
+};
+
+TEST_F(EndToEndTest, ANewPlayerWinsLevelOneAndTheNextStartOpensLevelTwo) {
+    game.Boot();
+    Driver().StepFrame();
+    EXPECT_TRUE(UI::PreloaderPanel.isShow);
+    ASSERT_TRUE(game.StepUntilStarted());
+    Driver().StepFrame();
+    EXPECT_FALSE(UI::PreloaderPanel.isShow);
+    ASSERT_EQ(PlayingLevel(), 1);
+
+    WinAndContinue();
+
+    BootToFirstScreen();
+    EXPECT_EQ(Profile::levels->CurrentLevel(), 2);
+    EXPECT_EQ(PlayingLevel(), 2);
+    EXPECT_FALSE(UI::MainMenuPanel.isShow);
+}
+
+TEST_F(EndToEndTest, ALaterLevelIsWonAndContinuedToo) {
+    StartAtLevel(3);
+    ASSERT_EQ(PlayingLevel(), 3);
+    WinAndContinue();
+}
+
+TEST_F(EndToEndTest, AHostDroppedMidLevelComesBackWithTheLifeSpentAndTheLevelUnchanged) {
+    StartAtLevel(5);
+    ASSERT_TRUE(UI::MainMenuPanel.isShow);
+    const std::int32_t lives = Profile::items->GetCount(ProfileItems::Lives);
+    // As the pre-level popup's play button starts it.
+    ASSERT_TRUE(LevelController::TryPlayLevel(5));
+    UI::MainMenuPanel.Close();
+    TestSupport::TestPlayer player(Driver());
+    ASSERT_TRUE(player.PlayMove());
+    ASSERT_EQ(player.Words().size(), 1u);
+    Driver().StepSeconds(2);
+
+    // No quit, no pause: the next host simply starts on the same store.
+    BootToFirstScreen();
+    EXPECT_TRUE(UI::MainMenuPanel.isShow);
+    EXPECT_EQ(PlayingLevel(), 0);
+    EXPECT_EQ(Profile::levels->CurrentLevel(), 5);
+    EXPECT_EQ(Profile::items->GetCount(ProfileItems::Lives), lives - 1);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,109 @@
+#include "scripts/ui/level/WinPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/level/LevelController.h"
+#include "scripts/level/StarBehaviour.h"
+#include "scripts/level/StarsBehaviour.h"
+#include "scripts/profile/LevelsProgress.h"
+#include "scripts/profile/Profile.h"
+#include "scripts/scheme/AllGoalsData.h"
+#include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/ui/UI.h"
+#include "tests/scripts/ui/level/panels/LevelPopupsScene.h"
+
+namespace Game::Testing {
+namespace {
+
+constexpr const char* Window = "Panels/FrontCanvas/WinPanel/Main/Window/";
+
+// Level 1 ended by hand with a chosen score.
+class WinPanelTest : public LevelPopupsScene {
+protected:
+    void EndWithStars(std::int32_t stars) {
+        const auto range = LevelController::LevelData()->GetScoreRange(*Cfg::levelGoals, *Cfg::allGoals);
+        LevelController::AddScore(stars == 0 ? 0 : range[stars - 1]);
+        LevelController::CompleteLevel();
+        driver().StepFrame();
+    }
+    WinPanel& Panel() { return *dynamic_cast<WinPanel*>(UI::WinPanel.behaviour.Get()); }
+    bool Active(const char* path) {
+        return driver().FindAny(std::string(Window) + path)->ActiveInHierarchy();
+    }
+    int LitStars() {
+        int lit = 0;
+        for (const auto& star : Panel().stars->stars)
+            lit += star && star->IsLit() ? 1 : 0;
+        return lit;
+    }
+    bool WaitForTouch() {
+        return driver().StepUntil([] { return Engine::EventSystem::IsEnabled(); }, 600);
+    }
+};
+
+TEST_F(WinPanelTest, NoStarShowsTheLoseFormWithoutCongratulationAfterItsDelay) {
+    EndWithStars(0);
+    ASSERT_TRUE(UI::WinPanel.isShow);
+    EXPECT_FALSE(Active("WinButtons"));
+    EXPECT_TRUE(Active("LoseButtons"));
+    EXPECT_TRUE(Active("LoseTooltip"));
+    driver().StepSeconds(1.7);
+    EXPECT_EQ(Panel().mainContainer->Alpha(), 0.0f);
+    driver().StepSeconds(0.3);
+    EXPECT_GT(Panel().mainContainer->Alpha(), 0.0f);
+    EXPECT_EQ(Panel().congratsContainer->Alpha(), 0.0f);
+    ASSERT_TRUE(WaitForTouch());
+    EXPECT_EQ(LitStars(), 0);
+    ASSERT_TRUE(driver().Tap(std::string(Window) + "LoseButtons/BackButton"));
+    driver().StepFrames(2);
+    EXPECT_TRUE(UI::MainMenuPanel.isShow);
+    EXPECT_FALSE(UI::WinPanel.isShow);
+}
+
+TEST_F(WinPanelTest, OnlyTheNewlyEarnedStarsFlyToTheMenu) {
+    struct Case {
+        std::int32_t before;
+        std::int32_t now;
+        std::int32_t flying;
+    };
+    for (const Case& c : {Case{1, 3, 2}, Case{3, 3, 0}, Case{0, 2, 2}}) {
+        SCOPED_TRACE(c.before);
+        ASSERT_TRUE(WaitForPlay());
+        Profile::levels->AddLevelStars(1, c.before);
+        EndWithStars(c.now);
+        ASSERT_TRUE(WaitForTouch());
+        EXPECT_EQ(LitStars(), c.now);
+        ASSERT_TRUE(driver().Tap(std::string(Window) + "WinButtons/ContinueButton"));
+        EXPECT_EQ(Panel().StarsLeft(), c.flying);
+        EXPECT_TRUE(UI::MainMenuPanel.isShow);
+        driver().StepSeconds(3);
+        EXPECT_FALSE(UI::WinPanel.isShow);
+        EXPECT_EQ(Profile::levels->GetLevelStars(1), std::max(c.before, c.now));
+        UI::MainMenuPanel.Close();
+        ASSERT_TRUE(LevelController::TryPlayLevel(1));
+    }
+}
+
+TEST_F(WinPanelTest, RetryWithoutLivesWaitsForALifeFromTheNoLivesPanel) {
+    EndWithStars(1);
+    ASSERT_TRUE(WaitForTouch());
+    SetLives(0);
+    SetCoins(1000);
+    ASSERT_TRUE(driver().Tap(std::string(Window) + "WinButtons/RetryButton"));
+    driver().StepFrames(2);
+    EXPECT_TRUE(UI::NoLivesPanel.isShow);
+    EXPECT_TRUE(UI::WinPanel.isShow);
+    ASSERT_TRUE(TapIn("NoLivesPanel", "Bottom/RefillButton"));
+    EXPECT_FALSE(UI::WinPanel.isShow);
+    EXPECT_TRUE(LevelController::IsLevelPlaying());
+    EXPECT_TRUE(UI::LevelPanel.isShow);
+}
+
+}  // namespace
+}  // namespace Game::Testing
