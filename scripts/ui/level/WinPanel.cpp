@@ -302,7 +302,8 @@ void WinPanel::ShowStarsAnimation() {
     if (button)
         button->SetTransitionValue(diff);
     auto* row = stars.Get();
-    if (button && row) {
+    // Before the gift's first level its button is hidden and takes no stars.
+    if (button && row && Feature::StarsGift::StarsGiftManager::Instance().IsEnabled()) {
         const std::int32_t stored = Profile::levels->GetLevelStars(levelData_->level);
         auto left = std::make_shared<std::int32_t>(0);
         for (std::int32_t i = std::max(0, stored - diff); i < static_cast<std::int32_t>(row->stars.size());
@@ -323,7 +324,8 @@ void WinPanel::ShowStarsAnimation() {
 
 // The star leaves the panel for the effect canvas, so it flies on after the panel has closed; the
 // count of stars still flying lives with the flights.
-void WinPanel::FlyStar(Engine::GameObject& star, std::int32_t index, Feature::StarsGift::StarsGiftButton& button,
+void WinPanel::FlyStar(Engine::GameObject& star, std::int32_t index,
+                       Feature::StarsGift::StarsGiftButton& button,
                        const std::shared_ptr<std::int32_t>& left) {
     auto* flying = star.GetComponent<VardixGames::UI::FlyingItem>();
     Tav::PanelCanvas* effects = Tav::PanelManager::GetPanelCanvas(static_cast<int>(UI::Canvas::Effect));

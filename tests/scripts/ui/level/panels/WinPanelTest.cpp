@@ -15,6 +15,7 @@
 #include "scripts/profile/Profile.h"
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/LevelGoalsData.h"
+#include "scripts/scheme/StarsGiftData.h"
 #include "scripts/ui/UI.h"
 #include "tests/scripts/ui/level/panels/LevelPopupsScene.h"
 
@@ -71,9 +72,12 @@ TEST_F(WinPanelTest, OnlyTheNewlyEarnedStarsFlyToTheMenu) {
         std::int32_t before;
         std::int32_t now;
         std::int32_t flying;
+        // Before the gift's first level its button is hidden and takes none.
+        std::int32_t giftStart = 1;
     };
-    for (const Case& c : {Case{1, 3, 2}, Case{3, 3, 0}, Case{0, 2, 2}}) {
-        SCOPED_TRACE(c.before);
+    for (const Case& c : {Case{1, 3, 2}, Case{3, 3, 0}, Case{0, 2, 2}, Case{0, 2, 0, 99}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " to " << c.now << ", gift from " << c.giftStart);
+        Cfg::starsGift->LevelStart = c.giftStart;
         ASSERT_TRUE(WaitForPlay());
         Profile::levels->AddLevelStars(1, c.before);
         EndWithStars(c.now);
