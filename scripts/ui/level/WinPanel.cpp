@@ -31,6 +31,7 @@
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/level/ExtraGoalResultsBehaviour.h"
 #include "scripts/ui/menu/MainMenuPanel.h"
 #include "scripts/ui/menu/MainMenuShowParam.h"
@@ -237,17 +238,8 @@ void WinPanel::PlayExtraGoal() {
 }
 
 void WinPanel::SetBackground() {
-    auto* image = backgroundImage.Get();
-    if (!image)
-        return;
-    const std::string path = BackgroundChapter().GetBackgroundSpritePath();
-    std::shared_ptr<Engine::Sprite> sprite =
-        Engine::Resources::Resolve(path, Engine::Resources::SpriteExtensions()) ? Engine::Sprites::Load(path)
-                                                                                : nullptr;
-    image->SetSprite(sprite);
-    image->SetGradient(sprite ? std::nullopt
-                              : std::optional(Engine::CornerGradient::Vertical(Color::FromRgb(0x1B1F5C),
-                                                                               Color::FromRgb(0x3B3F9E))));
+    if (auto* image = backgroundImage.Get())
+        image->SetSprite(ChapterBackgrounds::Get(BackgroundChapter()));
 }
 
 void WinPanel::ShowStars() {

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/base/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "libs/tav/PanelManager.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/level/LevelController.h"
+#include "scripts/level/LevelsManager.h"
 #include "scripts/level/StarBehaviour.h"
 #include "scripts/level/StarsBehaviour.h"
 #include "scripts/profile/LevelsProgress.h"
@@ -24,6 +26,9 @@ namespace Game {
 namespace {
 
 constexpr const char* WinButtons = "Panels/FrontCanvas/WinPanel/Main/Window/WinButtons/";
+constexpr std::uint32_t RandomSeed = 20261227;
+// The input board's default length.
+constexpr std::size_t MaxWordLetters = 9;
 
 // The whole game on one store file, played through the screens by the test player.
 class EndToEndTest : public ::testing::Test {
@@ -32,9 +37,16 @@ protected:
 
     TestSupport::FrameDriver& Driver() { return game.Driver(); }
 
-    // A new host on the same store, up to its first screen.
-    void BootToFirstScreen() {
+    // A new host on the same store. Its random letters repeat from run to run: until the deck
+    // deals, some draws leave a field no word clears.
+    void Boot() {
         game.Boot();
+        Engine::Random::InitState(RandomSeed);
+    }
+
+    // A new host, up to its first screen.
+    void BootToFirstScreen() {
+        Boot();
         ASSERT_TRUE(game.StepUntilStarted());
         Driver().StepFrame();
     }
@@ -89,7 +101,7 @@ protected:
 };
 
 TEST_F(EndToEndTest, ANewPlayerWinsLevelOneAndTheNextStartOpensLevelTwo) {
-    game.Boot();
+    Boot();
     Driver().StepFrame();
     EXPECT_TRUE(UI::PreloaderPanel.isShow);
     ASSERT_TRUE(game.StepUntilStarted());
@@ -111,23 +123,38 @@ TEST_F(EndToEndTest, ALaterLevelIsWonAndContinuedToo) {
     WinAndContinue();
 }
 
+// The first menu level after the level screen's own that one word cannot clear.
+std::int32_t ALevelLongerThanAWord() {
+    for (std::int32_t level = 4;; ++level) {
+        const auto data = LevelsManager::Instance().GetLevel(level);
+        if (!data)
+            return 0;
+        if (data->cards && data->cards->size() > MaxWordLetters)
+            return level;
+    }
+}
+
 TEST_F(EndToEndTest, AHostDroppedMidLevelComesBackWithTheLifeSpentAndTheLevelUnchanged) {
-    StartAtLevel(5);
+    BootToFirstScreen();
+    const std::int32_t level = ALevelLongerThanAWord();
+    ASSERT_NE(level, 0);
+    StartAtLevel(level);
     ASSERT_TRUE(UI::MainMenuPanel.isShow);
     const std::int32_t lives = Profile::items->GetCount(ProfileItems::Lives);
     // As the pre-level popup's play button starts it.
-    ASSERT_TRUE(LevelController::TryPlayLevel(5));
+    ASSERT_TRUE(LevelController::TryPlayLevel(level));
     UI::MainMenuPanel.Close();
     TestSupport::TestPlayer player(Driver());
     ASSERT_TRUE(player.PlayMove());
     ASSERT_EQ(player.Words().size(), 1u);
     Driver().StepSeconds(2);
+    ASSERT_TRUE(LevelController::IsLevelPlaying());
 
     // No quit, no pause: the next host simply starts on the same store.
     BootToFirstScreen();
     EXPECT_TRUE(UI::MainMenuPanel.isShow);
     EXPECT_EQ(PlayingLevel(), 0);
-    EXPECT_EQ(Profile::levels->CurrentLevel(), 5);
+    EXPECT_EQ(Profile::levels->CurrentLevel(), level);
     EXPECT_EQ(Profile::items->GetCount(ProfileItems::Lives), lives - 1);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/level/LevelController.h"
+#include "scripts/level/LevelsManager.h"
 #include "scripts/level/StarBehaviour.h"
 #include "scripts/level/StarsBehaviour.h"
 #include "scripts/profile/LevelsProgress.h"
@@ -17,6 +19,7 @@
 #include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "tests/scripts/ui/level/panels/LevelPopupsScene.h"
 
 namespace Game::Testing {
@@ -107,6 +110,27 @@ TEST_F(WinPanelTest, RetryWithoutLivesWaitsForALifeFromTheNoLivesPanel) {
     EXPECT_FALSE(UI::WinPanel.isShow);
     EXPECT_TRUE(LevelController::IsLevelPlaying());
     EXPECT_TRUE(UI::LevelPanel.isShow);
+}
+
+TEST_F(WinPanelTest, AChaptersLastLevelKeepsItsPictureUntilTheNextChapterIsEntered) {
+    LevelsManager& levels = LevelsManager::Instance();
+    const Scheme::ChapterData& first = levels.GetCurrentChapter();
+    ASSERT_TRUE(first.levels && !first.levels->empty());
+    const std::int32_t last = first.levels->back().level;
+    for (const std::int32_t played : {last, last + 1}) {
+        SCOPED_TRACE(played);
+        UI::LevelPanel.Close();
+        driver().StepFrames(2);
+        Profile::levels->data->currentLevel = played;
+        ASSERT_TRUE(LevelController::TryPlayLevel(played));
+        ASSERT_TRUE(WaitForPlay());
+        EndWithStars(1);
+        const Scheme::ChapterData& shown = played == last ? first : levels.GetCurrentChapter();
+        EXPECT_NE(&shown, played == last ? &levels.GetCurrentChapter() : &first);
+        EXPECT_EQ(Panel().backgroundImage->GetSprite(), ChapterBackgrounds::Get(shown));
+        UI::WinPanel.Close();
+        driver().StepFrames(2);
+    }
 }
 
 }  // namespace
