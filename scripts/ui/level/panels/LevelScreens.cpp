@@ -4,6 +4,7 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/WinPanel.h"
 #include "scripts/ui/level/panels/NoLivesPanel.h"
+#include "scripts/ui/level/panels/PrelevelPanel.h"
 #include "scripts/ui/level/panels/QuitPanel.h"
 #include "scripts/ui/level/panels/RestartPanel.h"
 
@@ -14,6 +15,7 @@ void LevelScreens::Register() {
     Resources::RegisterBuilder(UI::RestartPanel.resourcePath, Resources::Builder(&RestartPanel::Build));
     Resources::RegisterBuilder(UI::QuitPanel.resourcePath, Resources::Builder(&QuitPanel::Build));
     Resources::RegisterBuilder(UI::NoLivesPanel.resourcePath, Resources::Builder(&NoLivesPanel::Build));
+    Resources::RegisterBuilder(UI::PrelevelPanel.resourcePath, Resources::Builder(&PrelevelPanel::Build));
     WinPanel::Install();
 }
 
