@@ -74,6 +74,8 @@ protected:
         // The congratulation, then the score and the stars; touch comes back at the end.
         ASSERT_TRUE(Driver().StepUntil([] { return Engine::EventSystem::IsEnabled(); }, 600));
         EXPECT_FALSE(UI::LevelPanel.isShow);
+        // The stars light one after another.
+        Driver().StepSeconds(2);
 
         const std::int32_t score = LevelController::CurrentLevelScore();
         const std::int32_t earned =

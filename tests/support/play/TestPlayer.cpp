@@ -139,7 +139,7 @@ bool TestPlayer::Settle() {
                 return true;
             if (!panel->field->IsLoadedLevel() || !panel->inputBoard->InputCards().empty())
                 return false;
-            if (panel->goal && panel->goal->AnyFlyingCards())
+            if (panel->goalComponent && !panel->goalComponent->FlyingCards().empty())
                 return false;
             for (const auto& layer : panel->field->CardLayers())
                 for (CardBehaviour* card : layer.second)

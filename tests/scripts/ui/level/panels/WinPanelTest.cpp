@@ -46,9 +46,13 @@ protected:
             lit += star && star->IsLit() ? 1 : 0;
         return lit;
     }
+    // The opening is over and the stars, which light one after another, have all come.
     bool WaitForTouch() {
-        return driver().StepUntil([] { return Engine::EventSystem::IsEnabled(); }, 600);
+        const bool touch = driver().StepUntil([] { return Engine::EventSystem::IsEnabled(); }, 600);
+        driver().StepSeconds(StarsSeconds);
+        return touch;
     }
+    static constexpr double StarsSeconds = 2;
 };
 
 TEST_F(WinPanelTest, NoStarShowsTheLoseFormWithoutCongratulationAfterItsDelay) {
