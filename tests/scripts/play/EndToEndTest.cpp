@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/base/Random.h"
 #include "engine/ui/EventSystem.h"
@@ -125,13 +127,17 @@ TEST_F(EndToEndTest, ALaterLevelIsWonAndContinuedToo) {
     WinAndContinue();
 }
 
-// The first menu level after the level screen's own that one word cannot clear.
+// The first menu level after the level screen's own that one word cannot clear, with no card
+// lying on another.
 std::int32_t ALevelLongerThanAWord() {
     for (std::int32_t level = 4;; ++level) {
         const auto data = LevelsManager::Instance().GetLevel(level);
         if (!data)
             return 0;
-        if (data->cards && data->cards->size() > MaxWordLetters)
+        std::set<std::pair<std::int32_t, std::int32_t>> places;
+        for (const auto& card : *data->cards)
+            places.emplace(card.x, card.y);
+        if (data->cards->size() > MaxWordLetters && places.size() == data->cards->size())
             return level;
     }
 }
@@ -147,7 +153,9 @@ TEST_F(EndToEndTest, AHostDroppedMidLevelComesBackWithTheLifeSpentAndTheLevelUnc
     ASSERT_TRUE(LevelController::TryPlayLevel(level));
     UI::MainMenuPanel.Close();
     TestSupport::TestPlayer player(Driver());
-    ASSERT_TRUE(player.PlayMove());
+    // Draws until a word fits, then that one word.
+    for (int move = 0; move < 20 && player.Words().empty(); ++move)
+        ASSERT_TRUE(player.PlayMove());
     ASSERT_EQ(player.Words().size(), 1u);
     Driver().StepSeconds(2);
     ASSERT_TRUE(LevelController::IsLevelPlaying());

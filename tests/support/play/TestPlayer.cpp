@@ -9,8 +9,10 @@
 #include "scripts/dictionary/DictionaryData.h"
 #include "scripts/level/CardBehaviour.h"
 #include "scripts/level/CardField.h"
+#include "scripts/level/DeckCardBehaviour.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/InputBoardBehaviour.h"
+#include "scripts/level/LevelController.h"
 #include "scripts/level/LevelGoalComponent.h"
 #include "scripts/ui/level/LevelPanel.h"
 #include "tests/support/play/WordPlanner.h"
@@ -105,7 +107,8 @@ bool TestPlayer::DrawFromDeck() {
     if (!deck || deck->CoveredCardsCount() <= 0)
         return false;
     const std::int32_t before = deck->CoveredCardsCount();
-    driver_.TapAt(FrameDriver::ScreenCentreOf(deck->Object()));
+    // The pile's top card opens the next one.
+    Tap(*deck->CoveredCards().back());
     ++draws_;
     if (!Settle())
         return false;
@@ -138,6 +141,9 @@ bool TestPlayer::Settle() {
             if (!panel)
                 return true;
             if (!panel->field->IsLoadedLevel() || !panel->inputBoard->InputCards().empty())
+                return false;
+            // Play begins after the deal; until then taps go nowhere.
+            if (Game::LevelController::IsPaused() || !Engine::EventSystem::IsEnabled())
                 return false;
             if (panel->goalComponent && !panel->goalComponent->FlyingCards().empty())
                 return false;
