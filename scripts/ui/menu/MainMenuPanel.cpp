@@ -3,16 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/Log.h"
-#include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextEffects.h"
-#include "libs/core/AsyncUtils.h"
 #include "libs/core/DelayedCall.h"
+#include "libs/iap/IAP.h"
 #include "libs/lang/Lang.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
@@ -38,7 +36,6 @@
 #include "scripts/ui/menu/PiggyPanel.h"
 #include "scripts/ui/wheel/GoldWheelPanel.h"
 #include "scripts/ui/wheel/WheelPanel.h"
-#include "sdk/store/PlatformStore.h"
 
 namespace Game {
 
@@ -50,7 +47,7 @@ using Feature::StarsGift::StarsGiftManager;
 using VardixGames::Core::TimedOperation;
 
 constexpr const char* RateUsTutorial = "rateus";
-constexpr double StoreWaitSeconds = 5;
+constexpr float StoreWaitSeconds = 5;
 
 // The game's name drawn in bold over a soft glow, one per language.
 Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const char* title) {
@@ -66,17 +63,6 @@ Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const cha
     text->SetShadow(Engine::TextShadow{Engine::Color::Black().WithAlpha(0.35f), {0, -8}});
     text->SetText(title);
     return logo;
-}
-
-// The callback runs in the first frame the store is ready, unless the token is cancelled or the
-// wait times out first.
-Engine::Routine AwaitStore(Engine::Action callback, Engine::CancellationToken token) {
-    auto ready = [] { return Sdk::PlatformStore::Current().IsInitialized(); };
-    if (co_await Engine::Wait::Until(ready, token, StoreWaitSeconds) == Engine::WaitResult::Done &&
-        callback.IsAlive())
-        callback();
-    else
-        Engine::Log::Warning("IAP [AsyncAwaitInit] Cancelled or timed out");
 }
 
 std::int32_t LastLevel(const Scheme::ChapterData& chapter) {
@@ -270,8 +256,8 @@ bool MainMenuPanel::StartPiggyAnimation() {
 void MainMenuPanel::AwaitStoreForPiggyPanel() {
     storeWait_.Cancel();
     storeWait_ = Engine::CancellationSource();
-    VardixGames::Core::AsyncUtils::RunRoutine(
-        AwaitStore(Engine::Action::Bind(this, &MainMenuPanel::ShowPiggyPanel), storeWait_.Token()));
+    VardixGames::IAP::IAP::AsyncAwaitOnInit(Engine::Action::Bind(this, &MainMenuPanel::ShowPiggyPanel),
+                                            storeWait_.Token(), StoreWaitSeconds);
 }
 
 void MainMenuPanel::ShowPiggyPanel() {
