@@ -12,11 +12,11 @@
 namespace Game::Testing {
 namespace {
 
-// Cards of "*" side by side in rows of five from row 2 up, one deep.
+// Cards of "*" side by side in rows of five from row 4 up, one deep.
 std::vector<Scheme::CardData> Rows(int count) {
     std::vector<Scheme::CardData> cards;
     for (int i = 0; i < count; ++i)
-        cards.push_back(Card(2 * (i % 5), 2 + 2 * (i / 5), 0, u'*'));
+        cards.push_back(Card(2 * (i % 5), 4 + 2 * (i / 5), 0, u'*'));
     return cards;
 }
 
@@ -91,7 +91,7 @@ TEST_F(LevelCheckTest, CardsLieWholeOnTheFieldAndApartWithinTheirLayer) {
     for (const Case& c : cases) {
         auto cards = c.cards;
         for (const auto& card : Rows(8))
-            cards.push_back(Card(card.x, card.y + 4, card.z, u'*'));
+            cards.push_back(Card(card.x, card.y + 2, card.z, u'*'));
         Scheme::LevelData level;
         level.level = 30;
         level.cards = cards;
@@ -122,12 +122,12 @@ TEST_F(LevelCheckTest, PlannedWordsMustUseUpTheFixedCardsInOrder) {
          "do not use up"},
         {"a lock before its key",
          {Card(0, 0, 0, u'D', "l-1"), Card(2, 0, 0, u'O'), Card(4, 0, 0, u'G'), Card(6, 0, 0, u'C', "k-1"),
-          Card(8, 0, 0, u'A'), Card(10, 0, 0, u'T')},
+          Card(8, 0, 0, u'A'), Card(0, 2, 0, u'T')},
          {"DOG", "CAT"},
          "key's word does not come first"},
         {"a shuffler in a later word",
          {Card(0, 0, 0, u'D'), Card(2, 0, 0, u'O'), Card(4, 0, 0, u'G'), Card(6, 0, 0, u'C', "s"),
-          Card(8, 0, 0, u'A'), Card(10, 0, 0, u'T')},
+          Card(8, 0, 0, u'A'), Card(0, 2, 0, u'T')},
          {"DOG", "CAT"},
          "shuffler outside the first word"},
     };
