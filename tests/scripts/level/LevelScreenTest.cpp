@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -16,11 +20,15 @@
 #include "libs/lang/LangText.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/ads/AppLovinBannerController.h"
+#include "scripts/audio/SingleAudioClip.h"
+#include "scripts/audio/SoundController.h"
+#include "scripts/core/Application.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/level/LevelGoalComponent.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/profile/ProfileSettings.h"
+#include "scripts/profile/TutorialProgress.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/level/HolderGroup.h"
 #include "scripts/ui/level/HolderItem.h"
@@ -167,6 +175,37 @@ TEST_F(LevelScreenTest, TheTutorialLevelsCompleteShortlyAfterTheLastLanding) {
         EXPECT_EQ(LevelController::IsLevelPlaying(), c.delayed);
         driver.StepSeconds(0.2);
         EXPECT_FALSE(LevelController::IsLevelPlaying());
+    }
+}
+
+TEST_F(LevelScreenTest, TheLevelMusicStartsAndTheDealSoundWaitsForTheFirstLevelsTutorial) {
+    Engine::AudioDevice::UseBackend(std::make_unique<Engine::NullAudioBackend>());
+    auto* sound = Engine::GameObject::Create("Sound")->AddComponent<VardixGames::UI::SoundController>();
+    const auto clip = [](const char* name) {
+        VardixGames::UI::SingleAudioClip audio;
+        audio.clip = std::make_shared<Engine::AudioClip>(name, Engine::AudioDevice::Recorder(),
+                                                         std::make_shared<bool>(true));
+        return audio;
+    };
+    Application::instance->sounds.levelMusic = clip("music");
+    Application::instance->sounds.dealDeck = clip("deal");
+    struct Case {
+        std::int32_t level;
+        bool tutorialDone;
+        bool deal;
+    };
+    for (const Case& c : {Case{1, false, false}, Case{1, true, true}, Case{7, false, true}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.tutorialDone ? ", tutorial done" : ""));
+        if (c.tutorialDone)
+            Profile::tutorialProgress->AddCompleted("TutorialFirstLevel");
+        Engine::AudioDevice::Recorder()->ClearPlays();
+        Play(FixtureLevel(c.level));
+        EXPECT_EQ(sound->currentMusic, &Application::snd().levelMusic);
+        const auto& plays = Engine::AudioDevice::Recorder()->Plays();
+        EXPECT_EQ(
+            std::count_if(plays.begin(), plays.end(), [](const auto& play) { return play.clip == "deal"; }),
+            c.deal ? 1 : 0);
+        LevelController::FinishLevel();
     }
 }
 
