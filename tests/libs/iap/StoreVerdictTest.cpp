@@ -46,6 +46,7 @@ TEST(StoreVerdictTableTest, TheVerdictDecidesConfirmationCompletionAndGrant) {
         {"noads", 200, 200, 1, TransactionState::Owned, true},
         {"noads", 200, 200, 2, TransactionState::Owned, false},
         {"noads", 200, 200, 3, TransactionState::Unconfirmed, false},
+        {"vip", 200, 200, 1, TransactionState::Owned, true},
         {"vip", 200, 200, 2, TransactionState::Owned, false},
     };
     for (const Case& c : cases) {
@@ -88,6 +89,34 @@ TEST(StoreVerdictTableTest, AnAnswerThatIsNoVerdictChangesNothing) {
         fixture.Settle();
         EXPECT_EQ(fixture.LastState(), TransactionState::Unconfirmed);
         EXPECT_EQ(fixture.RequestsTo(CompletePath), 0);
+        EXPECT_TRUE(fixture.heard.empty());
+    }
+}
+
+TEST(StoreVerdictTableTest, AnExchangeThatFailsIsRetriedUnlessTheServerAnsweredAndNothingIsGranted) {
+    struct Case {
+        const char* name;
+        HttpReply reply;
+        int attempts;
+    };
+    const Case cases[] = {
+        {"bad gateway", HttpReply::Text("busy", 502), 5},
+        {"dropped connection", HttpReply::Json(Verdict(1)).Drop(), 5},
+        {"error envelope", HttpReply::Json(Verdict(1, "srv-1", 400), 400), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IapTests::IapWorld fixture;
+        fixture.http.Route("POST", ValidatePath, c.reply);
+        fixture.StartStore();
+        IAP::Buy("coins");
+        for (int pause = 0; pause < 6; ++pause) {
+            fixture.Settle();
+            fixture.frames.StepSeconds(10);
+        }
+        EXPECT_EQ(fixture.RequestsTo(ValidatePath), c.attempts);
+        EXPECT_EQ(fixture.RequestsTo(CompletePath), 0);
+        EXPECT_EQ(fixture.LastState(), TransactionState::Unconfirmed);
         EXPECT_TRUE(fixture.heard.empty());
     }
 }
