@@ -127,7 +127,7 @@ Engine::GameObject* WinPanel::Build(Engine::GameObject* parent) {
         W::AddLabel(W::Place("Title", header, {700, 120}, {0, 0}), 68, Color::White(), PrimaryEdge);
 
     Engine::GameObject* starsRow = W::Place("Stars", window, {800, 260}, {0, 320});
-    panel->stars = StarsBehaviour::Build(*starsRow, 220, 250, true);
+    panel->stars = StarsBehaviour::Build(*starsRow, 220, 40, true);
     for (const auto& star : panel->stars->stars)
         if (StarBehaviour* one = star.Get())
             one->Object().AddComponent<VardixGames::UI::FlyingItem>()->duration = 0.8f;

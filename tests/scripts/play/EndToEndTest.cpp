@@ -121,9 +121,15 @@ TEST_F(EndToEndTest, ANewPlayerWinsLevelOneAndTheNextStartOpensLevelTwo) {
     EXPECT_FALSE(UI::MainMenuPanel.isShow);
 }
 
-TEST_F(EndToEndTest, ALaterLevelIsWonAndContinuedToo) {
-    StartAtLevel(3);
-    ASSERT_EQ(PlayingLevel(), 3);
+TEST_F(EndToEndTest, ALaterLevelIsPlayedFromTheMenuThroughThePreLevelPopupAndWon) {
+    StartAtLevel(5);
+    ASSERT_TRUE(UI::MainMenuPanel.isShow);
+    ASSERT_TRUE(Driver().Tap("Panels/FrontCanvas/MainMenuPanel/LevelButton"));
+    ASSERT_TRUE(Driver().StepUntil([] { return UI::PrelevelPanel.isShow; }, 30));
+    ASSERT_TRUE(Driver().Tap("Panels/FrontCanvas/PrelevelPanel/Window/PlayButton"));
+    ASSERT_TRUE(Driver().StepUntil([] { return PlayingLevel() == 5; }, 30));
+    EXPECT_FALSE(UI::PrelevelPanel.isShow);
+    EXPECT_FALSE(UI::MainMenuPanel.isShow);
     WinAndContinue();
 }
 

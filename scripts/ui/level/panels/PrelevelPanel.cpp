@@ -88,7 +88,7 @@ Engine::GameObject* PrelevelPanel::Build(Engine::GameObject* parent) {
 
     Engine::Button* starsButton = AreaButton("StarsButton", card, {720, 230}, {0, 230});
     panel->starsButton = starsButton;
-    panel->starsBehaviour = StarsBehaviour::Build(starsButton->Object(), 190, 220, false);
+    panel->starsBehaviour = StarsBehaviour::Build(starsButton->Object(), 190, 40, false);
 
     Engine::Button* cardsButton = AreaButton("CardsGoalButton", card, {520, 140}, {0, 20});
     panel->cardsGoalsButton = cardsButton;
