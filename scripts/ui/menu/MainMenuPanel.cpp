@@ -12,6 +12,7 @@
 #include "libs/core/DelayedCall.h"
 #include "libs/iap/IAP.h"
 #include "libs/lang/Lang.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
 #include "scripts/feature/marathon/Marathon.h"
@@ -130,6 +131,8 @@ void MainMenuPanel::OnShow(const Tav::ShowData& data) {
         menuParam = *param;
     Refresh();
     Application::snd().menuMusic.SetMusic();
+    AppLovinBannerController::ShowCustom(UI::BottomBanner, Scheme::PlacementPosition::TopCenter,
+                                         UI::BannerMainScreenPlacement);
     Profile::events->CheckEvents(true);
     VardixGames::Core::DelayedCall::Once(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu),
                                          Engine::TimeSpan::FromSeconds(menuParam.animationDelay));

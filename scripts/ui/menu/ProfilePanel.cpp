@@ -12,6 +12,7 @@
 #include "libs/core/ListExtensions.h"
 #include "libs/core/StringUtils.h"
 #include "libs/lang/Lang.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Application.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/profile/LevelsProgress.h"
@@ -182,6 +183,7 @@ void ProfilePanel::OnDestroy() {
 }
 
 void ProfilePanel::OnShow(const Tav::ShowData&) {
+    AppLovinBannerController::HideAll();
     Refresh();
 }
 

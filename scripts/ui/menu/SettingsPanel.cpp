@@ -9,11 +9,13 @@
 #include "engine/ui/Sprites.h"
 #include "libs/iap/IAP.h"
 #include "libs/lang/Lang.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Application.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
+#include "scripts/ui/UI.h"
 #include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MenuWidgets.h"
 #include "scripts/ui/menu/PrivacyPanel.h"
@@ -194,7 +196,9 @@ void SettingsPanel::WhenClose() {
 void SettingsPanel::OpenDebugPanel() {
     if (!Profile::settings->data->debug)
         return;
+    AppLovinBannerController::HideAll();
     Admin::Show();
+    Admin::onHide.Once(Engine::Action([] { AppLovinBannerController::ShowLast(UI::BottomBanner); }));
 }
 
 }  // namespace Game

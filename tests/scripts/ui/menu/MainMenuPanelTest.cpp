@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "libs/core/Singleton.h"
 #include "libs/tav/PanelBehaviour.h"
+#include "scripts/ads/AppLovin.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/feature/marathon/MarathonEndPanel.h"
@@ -167,6 +169,21 @@ TEST_F(MainMenuPanelTest, PlayOpensThePrelevelPopupWithTheLevelOrSaysThereIsNone
     ASSERT_TRUE(driver.Tap(InMenu("LevelButton")));
     EXPECT_TRUE(UI::MessagePanel.isShow);
     EXPECT_EQ(driver.TextOf("Panels/FrontCanvas/MessagePanel/Window/Header"), "New levels are on their way!");
+}
+
+TEST_F(MainMenuPanelTest, TheMenuShowsTheTopBannerUnlessAdsAreOff) {
+    AppLovin::isInited = true;
+    AppLovin::SetDisabled(true);
+    ShowMenu();
+    EXPECT_EQ(AppLovinBannerController::ShownBanner(), "");
+    UI::MainMenuPanel.Close();
+    driver.StepFrame();
+
+    AppLovin::SetDisabled(false);
+    ShowMenu();
+    EXPECT_EQ(AppLovinBannerController::ShownBanner(), "bottomBanner");
+    EXPECT_EQ(AppLovinBannerController::CurrentPosition(), Scheme::PlacementPosition::TopCenter);
+    EXPECT_EQ(AppLovinBannerController::CurrentPlacement(), "main_screen");
 }
 
 TEST_F(MainMenuPanelTest, ALanguageSwitchRendersTheMenuAgain) {

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "libs/core/Singleton.h"
+#include "scripts/ads/AppLovin.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
@@ -95,6 +97,14 @@ TEST_F(ProfilePanelTest, ShowsTheCountsAndTheWordsChart) {
     EXPECT_FLOAT_EQ(BarWidth(*panel, 1), max);
     EXPECT_FLOAT_EQ(BarWidth(*panel, 2), min);
     EXPECT_FLOAT_EQ(BarWidth(*panel, 7), min);
+}
+
+TEST_F(ProfilePanelTest, TheProfileHidesTheBanners) {
+    AppLovin::isInited = true;
+    AppLovinBannerController::ShowCustom(UI::BottomBanner, Scheme::PlacementPosition::TopCenter,
+                                         "main_screen");
+    ShowProfile();
+    EXPECT_EQ(AppLovinBannerController::ShownBanner(), "");
 }
 
 TEST_F(ProfilePanelTest, WordCountsOfZeroOrNoneKeepEveryBarAtItsSmallest) {

@@ -9,6 +9,8 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
 #include "libs/lang/Lang.h"
+#include "scripts/ads/AppLovin.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/debug/Admin.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -122,12 +124,21 @@ TEST_F(SettingsPanelTest, ALanguageTheListLacksShowsItsOwnCode) {
 TEST_F(SettingsPanelTest, TheHeaderOpensTheConsoleOnlyWhileDebugging) {
     int opened = 0;
     Admin::cheatsFactory = Engine::Action([&opened] { ++opened; });
+    AppLovin::isInited = true;
+    AppLovinBannerController::ShowCustom(UI::BottomBanner, Scheme::PlacementPosition::TopCenter,
+                                         "main_screen");
     ShowSettings();
     ASSERT_TRUE(driver.Tap(InSettings("Header")));
     EXPECT_EQ(opened, 0);
+    EXPECT_EQ(AppLovinBannerController::ShownBanner(), "bottomBanner");
+
     Profile::settings->data->debug = true;
     ASSERT_TRUE(driver.Tap(InSettings("Header")));
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(AppLovinBannerController::ShownBanner(), "") << "hidden while the console is up";
+    Admin::onHide.Fire();
+    EXPECT_EQ(AppLovinBannerController::ShownBanner(), "bottomBanner");
+    EXPECT_EQ(AppLovinBannerController::CurrentPlacement(), "main_screen");
     Admin::cheatsFactory = {};
 }
 
