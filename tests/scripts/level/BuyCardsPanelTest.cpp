@@ -6,6 +6,7 @@
 #include "libs/core/Stats.h"
 #include "scripts/core/Application.h"
 #include "scripts/dictionary/DictionaryData.h"
+#include "scripts/level/DeckCardBehaviour.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/scheme/AllGoalsData.h"
@@ -198,6 +199,37 @@ TEST_F(BuyCardsPanelTest, EachPurchaseReportsTheExtraCardsWithItsPanelsMoneyAndA
         EXPECT_EQ(events[0].byAds, c.byAds);
         EXPECT_EQ(events[0].money, c.money);
     }
+}
+
+TEST_F(BuyCardsPanelTest, OnTheLevelScreenThePileOpensTheTopCardPlaysAndCoinsPutItBack) {
+    ASSERT_EQ(Deck().UncoveredCards().size(), 1u);
+    const std::int32_t pile = Deck().CoveredCardsCount();
+    EXPECT_FALSE(Deck().returnButton->Object().ActiveSelf());
+
+    driver.TapAt(TestSupport::FrameDriver::ScreenCentreOf(Deck().CoveredCards().back()->Object()));
+    driver.StepSeconds(0.5);
+    ASSERT_EQ(Deck().UncoveredCards().size(), 2u);
+    EXPECT_EQ(Deck().CoveredCardsCount(), pile - 1);
+    EXPECT_EQ(driver.TextOf("ReturnButton"), "50");
+
+    const std::int32_t coins = Profile::items->GetCount(ProfileItems::Coins);
+    DeckCardBehaviour* top = Deck().CurrentCard();
+    ASSERT_TRUE(driver.Tap("ReturnButton"));
+    driver.StepSeconds(0.5);
+    EXPECT_EQ(Profile::items->GetCount(ProfileItems::Coins), coins - 50);
+    EXPECT_EQ(Deck().CoveredCardsCount(), pile);
+    EXPECT_EQ(Deck().CoveredCards().back(), top);
+    EXPECT_FALSE(Deck().returnButton->Object().ActiveSelf());
+
+    DeckCardBehaviour* open = Deck().CurrentCard();
+    driver.TapAt(TestSupport::FrameDriver::ScreenCentreOf(open->Object()));
+    driver.StepSeconds(0.5);
+    EXPECT_TRUE(open->IsOnInputBoard());
+    EXPECT_EQ(Deck().CurrentCard(), nullptr);
+    driver.TapAt(TestSupport::FrameDriver::ScreenCentreOf(open->Object()));
+    driver.StepSeconds(0.5);
+    EXPECT_FALSE(open->IsOnInputBoard());
+    EXPECT_EQ(Deck().CurrentCard(), open);
 }
 
 }  // namespace
