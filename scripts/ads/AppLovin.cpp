@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/scheme/AdSdkKey.h"
 #include "sdk/ads/Ads.h"
 
@@ -45,6 +46,12 @@ void AppLovin::Init(const Scheme::AppLovinSettingsData& settings, const Engine::
     else
         Engine::Log::Warning("The ad network starts without an SDK key");
     network.Initialize(AdUnits(settings));
+}
+
+void AppLovin::SetDisabled(bool value) {
+    disabled = value;
+    if (value)
+        AppLovinBannerController::HideAll();
 }
 
 void AppLovin::Reset() {

@@ -20,7 +20,8 @@ public:
     static void Init(const Scheme::AppLovinSettingsData& settings, const Engine::Action& callback);
 
     static void SetMuted(bool value) { muted = value; }
-    static void SetDisabled(bool value) { disabled = value; }
+    // Turning ads off also takes down the banner.
+    static void SetDisabled(bool value);
     static bool IsMuted() { return muted; }
     static bool IsDisabled() { return disabled; }
 

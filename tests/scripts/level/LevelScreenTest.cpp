@@ -246,6 +246,9 @@ TEST_F(LevelScreenTest, TheLevelAsksForTheBottomBannerUnlessAdsAreOffOrNotReady)
         if (c.shown) {
             EXPECT_EQ(AppLovinBannerController::CurrentPlacement(), "level_screen");
             EXPECT_EQ(AppLovinBannerController::CurrentPosition(), Scheme::PlacementPosition::BottomCenter);
+            // Ads bought away take the banner down at once.
+            AppLovin::SetDisabled(true);
+            EXPECT_EQ(AppLovinBannerController::ShownBanner(), "");
         }
         LevelController::FinishLevel();
     }
