@@ -1,12 +1,16 @@
 #include "scripts/ui/level/boosters/WordFinderSearch.h"
 
 #include <algorithm>
+#include <bitset>
+#include <ranges>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "scripts/dictionary/DictionaryData.h"
 #include "scripts/level/CardField.h"
+#include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/KeyCardBehaviour.h"
 #include "scripts/level/LockCardBehaviour.h"
 #include "scripts/level/ReuseCardBehaviour.h"
@@ -17,70 +21,91 @@ namespace Game {
 namespace {
 
 constexpr int NoCard = -1;
+constexpr std::size_t FirstLetterTable = 0x500;
 
+// A reuse card gives a letter per use left, every other card one. Only a card dealt as a reuse
+// card can be one, so the others skip the type test.
 std::int32_t UsesOf(CardBehaviour& card) {
+    if (card.SpecialLogicType().first != Scheme::CardLogicType::Reuse)
+        return 1;
     auto* reuse = dynamic_cast<ReuseCardBehaviour*>(&card);
     return reuse ? reuse->UseCounter : 1;
 }
 
-// The field and deck in flat arrays, so that trying a word costs a few array reads per letter.
+bool IsLockedLock(CardBehaviour& card) {
+    if (card.SpecialLogicType().first != Scheme::CardLogicType::Lock)
+        return false;
+    auto* lock = dynamic_cast<LockCardBehaviour*>(&card);
+    return lock && lock->IsLocked();
+}
+
+// The field and deck in flat arrays, read once per search, so that trying a word costs a few
+// array reads per letter.
 class Assignment {
 public:
-    Assignment(const CardField& field, const WordFinderSearch::Cards& deckCards) : deck_(deckCards) {
-        const auto& cards = field.Cards();
-        std::unordered_map<const CardBehaviour*, int> indexOf;
-        for (std::size_t i = 0; i < cards.size(); ++i)
-            indexOf.emplace(cards[i], static_cast<int>(i));
-        for (CardBehaviour* card : cards) {
+    Assignment(const CardField& field, const WordFinderSearch::Cards& deckCards)
+        : field_(field.Cards()), deck_(deckCards) {
+        std::vector<std::pair<const CardBehaviour*, int>> indexOf;
+        for (std::size_t i = 0; i < field_.size(); ++i)
+            indexOf.emplace_back(field_[i], static_cast<int>(i));
+        std::ranges::sort(indexOf);
+        cards_.reserve(field_.size());
+        for (CardBehaviour* card : field_) {
             Card entry;
             entry.letter = card->CardData().letter;
             entry.wild = WordFinderSearch::IsWild(*card);
-            auto* lock = dynamic_cast<LockCardBehaviour*>(card);
-            entry.locked = lock && lock->IsLocked();
-            // Whether it is open by the rules, not whether a flip or landing still runs: the answer
-            // is kept while the same cards are in play, so it must not depend on the moment.
+            entry.locked = IsLockedLock(*card);
             entry.active = card->IsCardLogicActive();
             entry.uses = UsesOf(*card);
+            entry.coverersStart = coverers_.size();
             for (const CardBehaviour* covering : card->CoveringCards()) {
-                const auto found = indexOf.find(covering);
-                if (found == indexOf.end())
+                const auto found = std::ranges::lower_bound(indexOf, std::make_pair(covering, 0));
+                if (found == indexOf.end() || found->first != covering)
                     entry.coveredByStranger = true;
                 else
-                    entry.coverers.push_back(found->second);
+                    coverers_.push_back(found->second);
             }
-            cards_.push_back(std::move(entry));
+            entry.coverersEnd = coverers_.size();
+            wilds_ += entry.wild ? 1 : 0;
+            poolSize_ += static_cast<std::size_t>(std::max(entry.uses, 0));
+            for (std::int32_t use = 0; use < entry.uses; ++use)
+                if (entry.letter != Scheme::AlphabetData::AnyLetterSymbol)
+                    poolLetters_.push_back(entry.letter);
+            cards_.push_back(entry);
         }
-        for (std::size_t i = 0; i < cards_.size(); ++i) {
-            if (cards_[i].wild)
-                wilds_.push_back(static_cast<int>(i));
-            else
-                byLetter_[cards_[i].letter].push_back(static_cast<int>(i));
-        }
-        for (auto& [letter, list] : byLetter_) {
-            std::vector<int> merged;
-            std::merge(list.begin(), list.end(), wilds_.begin(), wilds_.end(), std::back_inserter(merged));
-            list = std::move(merged);
-        }
-        for (CardBehaviour* card : deck_)
+        for (CardBehaviour* card : deck_) {
             deckWild_.push_back(WordFinderSearch::IsWild(*card));
+            if (card->CardData().letter != Scheme::AlphabetData::AnyLetterSymbol)
+                poolLetters_.push_back(card->CardData().letter);
+        }
+        poolSize_ += deck_.size();
+        // The cards of each letter in field order, the wild cards apart.
+        for (std::size_t i = 0; i < cards_.size(); ++i)
+            (cards_[i].wild ? wildCards_ : byLetter_).push_back(static_cast<int>(i));
+        std::ranges::stable_sort(byLetter_, {},
+                                 [this](int i) { return cards_[static_cast<std::size_t>(i)].letter; });
         usedCount_.assign(cards_.size(), 0);
         deckUsed_.assign(deck_.size(), false);
     }
 
+    std::size_t PoolSize() const { return poolSize_; }
+    std::int32_t WildCount() const { return wilds_; }
+    // The letters of the pool, "*" left out: those match no letter of a word.
+    const std::u16string& PoolLetters() const { return poolLetters_; }
+
     // The cards of the word in letter order, or none.
-    std::optional<WordFinderSearch::Cards> Try(std::u16string_view word, const CardField& field) {
+    std::optional<WordFinderSearch::Cards> Try(std::u16string_view word) {
         word_ = word;
-        candidates_.clear();
-        for (char16_t letter : word) {
-            const auto found = byLetter_.find(letter);
-            candidates_.push_back(found == byLetter_.end() ? &wilds_ : &found->second);
-        }
+        ofLetter_.clear();
+        for (char16_t letter : word)
+            ofLetter_.push_back(std::ranges::equal_range(
+                byLetter_, letter, {}, [this](int i) { return cards_[static_cast<std::size_t>(i)].letter; }));
         used_.assign(word.size(), NoCard);
         if (!Assign(0))
             return std::nullopt;
         WordFinderSearch::Cards result;
         for (int entry : used_)
-            result.push_back(entry >= 0 ? field.Cards()[static_cast<std::size_t>(entry)]
+            result.push_back(entry >= 0 ? field_[static_cast<std::size_t>(entry)]
                                         : deck_[static_cast<std::size_t>(-entry - 2)]);
         return result;
     }
@@ -93,13 +118,14 @@ private:
         bool active = false;
         bool coveredByStranger = false;
         std::int32_t uses = 1;
-        std::vector<int> coverers;
+        std::size_t coverersStart = 0;
+        std::size_t coverersEnd = 0;
     };
 
-    bool UsedUp(int index) const { return usedCount_[index] >= cards_[index].uses; }
+    bool UsedUp(std::size_t index) const { return usedCount_[index] >= cards_[index].uses; }
 
     // Open now, or every card lying on it leaves the field earlier in the word.
-    bool Qualifies(int index) const {
+    bool Qualifies(std::size_t index) const {
         const Card& card = cards_[index];
         if (card.locked || UsedUp(index))
             return false;
@@ -107,16 +133,26 @@ private:
             return true;
         if (card.coveredByStranger)
             return false;
-        return std::ranges::all_of(card.coverers, [this](int covering) { return UsedUp(covering); });
+        for (std::size_t i = card.coverersStart; i < card.coverersEnd; ++i)
+            if (!UsedUp(static_cast<std::size_t>(coverers_[i])))
+                return false;
+        return true;
     }
 
     bool Assign(std::size_t letterIndex) {
         if (letterIndex == word_.size())
             return true;
-        for (int index : *candidates_[letterIndex]) {
+        const char16_t letter = word_[letterIndex];
+        // The letter's cards and the wild cards, merged into field order.
+        auto same = ofLetter_[letterIndex].begin();
+        const auto sameEnd = ofLetter_[letterIndex].end();
+        auto wild = wildCards_.cbegin();
+        while (same != sameEnd || wild != wildCards_.cend()) {
+            const bool takeSame = wild == wildCards_.cend() || (same != sameEnd && *same < *wild);
+            const auto index = static_cast<std::size_t>(takeSame ? *same++ : *wild++);
             if (!Qualifies(index))
                 continue;
-            used_[letterIndex] = index;
+            used_[letterIndex] = static_cast<int>(index);
             ++usedCount_[index];
             if (Assign(letterIndex + 1))
                 return true;
@@ -128,7 +164,7 @@ private:
         if (top == deckUsed_.end())
             return false;
         const std::size_t deckIndex = static_cast<std::size_t>(top - deckUsed_.begin());
-        if (deck_[deckIndex]->CardData().letter != word_[letterIndex] && !deckWild_[deckIndex])
+        if (deck_[deckIndex]->CardData().letter != letter && !deckWild_[deckIndex])
             return false;
         *top = true;
         used_[letterIndex] = -static_cast<int>(deckIndex) - 2;
@@ -139,23 +175,29 @@ private:
         return false;
     }
 
+    const std::vector<CardBehaviour*>& field_;
     const WordFinderSearch::Cards& deck_;
     std::vector<Card> cards_;
-    std::vector<int> wilds_;
-    std::unordered_map<char16_t, std::vector<int>> byLetter_;
+    std::vector<int> coverers_;
+    std::vector<int> byLetter_;
+    std::vector<int> wildCards_;
+    std::vector<std::ranges::subrange<std::vector<int>::const_iterator>> ofLetter_;
+    std::int32_t wilds_ = 0;
+    std::size_t poolSize_ = 0;
+    std::u16string poolLetters_;
     std::vector<bool> deckWild_;
     std::vector<std::int32_t> usedCount_;
     std::vector<bool> deckUsed_;
     std::u16string_view word_;
-    std::vector<const std::vector<int>*> candidates_;
     std::vector<int> used_;
 };
 
 // The field's available letters, judged like the assignment judges a card.
 std::u16string OpenLetters(const CardField& field) {
+    const InputBoardBehaviour* board = field.inputBoard.Get();
     std::u16string letters;
     for (const CardBehaviour* card : field.Cards())
-        if (card->IsCardLogicActive() && !card->IsOnInputBoard())
+        if (card->IsCardLogicActive() && !(board && board->Holds(*card)))
             letters.push_back(card->CardData().letter);
     return letters;
 }
@@ -180,38 +222,42 @@ WordFinderSearch::Cards WordFinderSearch::Pool(const CardField& field, const Car
 
 std::optional<WordFinderSearch::Cards> WordFinderSearch::Find(const CardField& field, const Cards& deckCards,
                                                               const DictionaryData& dictionary) {
-    const Cards pool = Pool(field, deckCards);
-    std::int32_t wildCount = 0;
-    for (CardBehaviour* card : field.Cards())
-        wildCount += IsWild(*card) ? 1 : 0;
-    // The quick check counts letters: the word's against the pool's, the wild cards covering
-    // what is missing. Star letters of the pool match no letter of a word.
-    std::u16string poolLetters;
-    for (CardBehaviour* card : pool)
-        if (card->CardData().letter != Scheme::AlphabetData::AnyLetterSymbol)
-            poolLetters.push_back(card->CardData().letter);
-    const WordList& words = dictionary.AllWords();
-    const WordList::Rack rack = words.MakeRack(poolLetters);
-
-    std::u16string available = OpenLetters(field);
-    if (!deckCards.empty())
-        available.push_back(deckCards.front()->CardData().letter);
-    const bool anyFirst = available.find(Scheme::AlphabetData::AnyLetterSymbol) != std::u16string::npos;
-
     Assignment assignment(field, deckCards);
+    const std::int32_t wildCount = assignment.WildCount();
+    // The quick check counts letters: the word's against the pool's, the wild cards covering
+    // what is missing.
+    const WordList& words = dictionary.AllWords();
+    const WordList::Rack rack = words.MakeRack(assignment.PoolLetters());
+
+    // A word starts on an open card or the deck's top card, or on a wild card.
+    std::u16string firstLetters = OpenLetters(field);
+    if (!deckCards.empty())
+        firstLetters.push_back(deckCards.front()->CardData().letter);
+    const bool anyFirst = firstLetters.find(Scheme::AlphabetData::AnyLetterSymbol) != std::u16string::npos;
+    std::ranges::sort(firstLetters);
+    // The Latin and Cyrillic letters by table, any other by search.
+    std::bitset<FirstLetterTable> opensWith;
+    for (char16_t letter : firstLetters)
+        if (letter < FirstLetterTable)
+            opensWith.set(letter);
+    const auto startsOpen = [&](char16_t letter) {
+        return letter < FirstLetterTable ? opensWith.test(letter)
+                                         : std::ranges::binary_search(firstLetters, letter);
+    };
+
     for (std::size_t length = MaxWordLength; length >= 2; --length) {
         const auto& ofLength = words.OfLength(length);
-        if (pool.size() < length || ofLength.empty())
+        if (assignment.PoolSize() < length || ofLength.empty())
             continue;
         for (std::uint32_t index : ofLength) {
             const std::u16string_view word = words.Units(index);
-            if (!anyFirst && available.find(word.front()) == std::u16string::npos)
+            if (!anyFirst && !startsOpen(word.front()))
                 continue;
             const bool letters = rack.Length() > 0 ? words.CanMake(rack, index, wildCount)
                                                    : static_cast<std::int64_t>(length) <= wildCount;
             if (!letters)
                 continue;
-            if (auto cards = assignment.Try(word, field))
+            if (auto cards = assignment.Try(word))
                 return cards;
         }
     }
