@@ -82,8 +82,8 @@ Engine::GameObject* PrelevelPanel::Build(Engine::GameObject* parent) {
     panel->closeButton = P::CloseButton(card, {390, top});
 
     Engine::GameObject* badge = W::Place("Difficulty", card, {620, 90}, {0, top - 135});
-    panel->outlineDifficultyImage = Picture("Badge", badge, "\U0001F525", {84, 84}, {-250, 0});
-    panel->difficultyText = W::AddLabel(W::Place("Text", badge, {480, 84}, {40, 0}), 48,
+    panel->outlineDifficultyImage = Picture("Badge", badge, "\U0001F525", {84, 84}, {-200, 0});
+    panel->difficultyText = W::AddLabel(W::Place("Text", badge, {400, 84}, {50, 0}), 48,
                                         Color::FromRgb(0xD9534F), Color::FromRgb(0xA33A36));
 
     Engine::Button* starsButton = AreaButton("StarsButton", card, {720, 230}, {0, 230});
