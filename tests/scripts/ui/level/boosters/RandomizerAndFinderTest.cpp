@@ -153,7 +153,8 @@ TEST_F(RandomizerAndFinderTest, TheFinderTakesLettersByTheCardsRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Words(c.words);
-        Play(47, c.cards);
+        // The deck's open card joins the search: a Q spells none of the words.
+        Play(47, c.cards, "Q");
         EXPECT_EQ(FoundLetters(), c.found);
         EXPECT_EQ(Finder().IsDisabled(), c.found == "-");
         EndLevel();
