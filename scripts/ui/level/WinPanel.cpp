@@ -18,6 +18,7 @@
 #include "libs/tav/PanelCanvas.h"
 #include "libs/tav/PanelManager.h"
 #include "libs/ui/flying/FlyingItem.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/feature/marathon/MarathonPopupPanel.h"
@@ -176,6 +177,8 @@ bool WinPanel::LevelFailed() const {
 
 void WinPanel::OnShow(const Tav::ShowData& data) {
     PanelBehaviour::OnShow(data);
+    AppLovinBannerController::ShowCustom(UI::BottomBanner, Scheme::PlacementPosition::BottomCenter,
+                                         UI::BannerLevelFinishScreenPlacement);
     const auto* level = Tav::ShowArg<Scheme::LevelData>(data, 0);
     if (!level) {
         Close();

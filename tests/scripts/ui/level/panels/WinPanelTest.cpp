@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelsManager.h"
@@ -58,6 +59,8 @@ protected:
 TEST_F(WinPanelTest, NoStarShowsTheLoseFormWithoutCongratulationAfterItsDelay) {
     EndWithStars(0);
     ASSERT_TRUE(UI::WinPanel.isShow);
+    EXPECT_EQ(AppLovinBannerController::CurrentPlacement(), "finish_level_screen");
+    EXPECT_EQ(AppLovinBannerController::CurrentPosition(), Scheme::PlacementPosition::BottomCenter);
     EXPECT_FALSE(Active("WinButtons"));
     EXPECT_TRUE(Active("LoseButtons"));
     EXPECT_TRUE(Active("LoseTooltip"));
