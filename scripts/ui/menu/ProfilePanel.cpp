@@ -65,6 +65,10 @@ ProfileStatBarBehaviour* BarRow(Engine::GameObject* chart, int length, float y) 
     Engine::GameObject* row = W::Place("Length_" + std::to_string(length), chart, {860, BarRowStep}, {0, y});
     W::AddText(W::Place("Length", row, {60, 36}, {-400, 0}), 30, SoftText, Card)
         ->SetText(std::to_string(length));
+    // The full width drawn faintly behind the bar.
+    Engine::GameObject* track = W::Pill("Track", row, {BarMaxWidth, 28}, {-350 + BarMaxWidth / 2, 0},
+                                        Engine::Color::FromRgb(0xF3E6D0));
+    track->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     Engine::GameObject* bar = Engine::GameObject::Create("Bar", row);
     bar->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     bar->Transform().SetPivot({0, 0.5f});

@@ -142,13 +142,15 @@ TEST_F(ProfilePanelTest, TheCrownOfTheLastMarathonWithinTheCrownsThereAre) {
     }
 }
 
-TEST_F(ProfilePanelTest, TheStartDateIsWrittenInTheLanguagesOwnMonths) {
+TEST_F(ProfilePanelTest, ALanguageSwitchRewritesEveryTextAndTheMonthOfTheStartDate) {
     Profile::stats->data->installTime = Engine::DateTime(2026, 3, 5, 10, 0, 0, Engine::DateTimeKind::Utc);
     ShowProfile();
     EXPECT_EQ(driver.TextOf(Card + "StartDate"), "Playing since Mar 5, 2026");
     Profile::settings->ChangeLanguage("ru");
     driver.StepFrame();
     EXPECT_EQ(driver.TextOf(Card + "StartDate"), "В игре с Мар 5, 2026");
+    EXPECT_EQ(driver.TextOf(Card + "LevelsAmount/Caption"), "Пройдено уровней");
+    EXPECT_EQ(driver.TextOf(Card + "ChartTitle"), "Найдено слов по длине");
 }
 
 TEST_F(ProfilePanelTest, ANewPlayerIsNamedByTheHashAndAnUnknownAvatarShowsTheFirst) {
