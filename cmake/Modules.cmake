@@ -17,8 +17,11 @@ endfunction()
 function(wc_library target)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    # Test support links GoogleTest, a static library: inside a shared one it would be a second copy
+    # beside the test program's, and both copies would free its globals at exit.
+    string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/tests/" in_tests)
     if(sources)
-        if(WC_SHARED_LIBS)
+        if(WC_SHARED_LIBS AND NOT in_tests EQUAL 0)
             add_library(${target} SHARED ${sources})
         else()
             add_library(${target} STATIC ${sources})
