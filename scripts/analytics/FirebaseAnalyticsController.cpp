@@ -44,18 +44,6 @@ std::string MessageOf(const std::exception_ptr& exception) {
     return "unknown exception";
 }
 
-std::string AdFormatName(Tav::AdDataType type) {
-    switch (type) {
-        case Tav::AdDataType::Banner:
-            return "Banner";
-        case Tav::AdDataType::Interstitial:
-            return "Interstitial";
-        case Tav::AdDataType::Rewarded:
-            return "Rewarded";
-    }
-    return std::to_string(static_cast<std::int32_t>(type));
-}
-
 Sdk::Parameters LevelParams(std::int32_t level) {
     return {{"levelName", "level" + std::to_string(level)}};
 }
@@ -118,11 +106,12 @@ void FirebaseAnalyticsController::LogPlainEvent(const std::string& name) {
 }
 
 void FirebaseAnalyticsController::OnAdRevenue(const Tav::AdRevenueEvent& e) {
-    const Sdk::Parameters parameters{{"ad_platform", e.source},      {"ad_source", e.networkName},
-                                     {"ad_unit_name", e.identifier}, {"ad_format", AdFormatName(e.type)},
-                                     {"value", e.revenue},           {"currency", e.currency},
-                                     {"placement", e.placement},     {"context", e.context},
-                                     {"countryCode", e.countryCode}, {"precision", e.precision}};
+    const Sdk::Parameters parameters{
+        {"ad_platform", e.source},      {"ad_source", e.networkName},
+        {"ad_unit_name", e.identifier}, {"ad_format", Tav::AdDataTypeName(e.type)},
+        {"value", e.revenue},           {"currency", e.currency},
+        {"placement", e.placement},     {"context", e.context},
+        {"countryCode", e.countryCode}, {"precision", e.precision}};
     LogEvent("ad_impression", parameters);
     LogEvent("ad_impression_custom", parameters);
 }

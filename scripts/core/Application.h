@@ -30,6 +30,8 @@ public:
     static inline bool isStarted = false;
     // The store had no key "tutorial" when the start-up began.
     static inline bool isFirstSession = false;
+    // Set by the level editor mode, whose test plays send no analytics.
+    static inline bool isEditor = false;
     // What a pause and a resume tell the notifications, which lie above; the main scene installs
     // them.
     static inline Engine::Action& onPause = *new Engine::Action;

@@ -1,6 +1,7 @@
 #include "sdk/common/CallLog.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/app/Clock.h"
@@ -10,8 +11,35 @@ namespace Sdk {
 
 CallLog::CallLog(std::string sdkName) : sdkName_(std::move(sdkName)) {}
 
+namespace {
+
+// The development aid: every stand-in appends its calls to the file this setting names.
+constexpr const char* CallLogSetting = "WC_SDK_CALL_LOG";
+
+void AppendToSharedLog(const std::string& line) {
+    const char* file = std::getenv(CallLogSetting);
+    if (!file || !*file)
+        return;
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << line;
+    static bool warned = false;  // once, not at every call
+    if (!out.flush() && !warned) {
+        warned = true;
+        Engine::Log::Warning(std::string("[") + CallLogSetting + "] Could not append to " + file);
+    }
+}
+
+}  // namespace
+
 void CallLog::Add(std::string_view name, nlohmann::ordered_json parameters) {
     calls_.push_back({std::string(name), std::move(parameters), Engine::Clock::FrameCount()});
+    AppendToSharedLog(LineOf(calls_.back()));
+}
+
+std::string CallLog::LineOf(const CallRecord& call) const {
+    nlohmann::ordered_json line = {
+        {"sdk", sdkName_}, {"call", call.name}, {"frame", call.frame}, {"parameters", call.parameters}};
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
 std::vector<std::string> CallLog::Names() const {
@@ -37,12 +65,8 @@ std::optional<CallRecord> CallLog::Last(std::string_view name) const {
 
 std::string CallLog::JsonLines() const {
     std::string text;
-    for (const CallRecord& call : calls_) {
-        nlohmann::ordered_json line = {
-            {"sdk", sdkName_}, {"call", call.name}, {"frame", call.frame}, {"parameters", call.parameters}};
-        text += line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        text += '\n';
-    }
+    for (const CallRecord& call : calls_)
+        text += LineOf(call);
     return text;
 }
 

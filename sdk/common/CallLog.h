@@ -1,6 +1,7 @@
 #pragma once
 // The ordered record of every call into one stand-in, so tests assert what the game sent and a
 // person can read it as JSON lines. Keys and secrets never enter it: only whether one was given.
+// With WC_SDK_CALL_LOG naming a file, every call is also appended there as it is made.
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +34,8 @@ public:
     static std::string_view Presence(std::string_view secret) { return secret.empty() ? "empty" : "given"; }
 
 private:
+    std::string LineOf(const CallRecord& call) const;
+
     std::string sdkName_;
     std::vector<CallRecord> calls_;
 };

@@ -41,6 +41,7 @@
 #include "scripts/ads/AdsController.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/ads/AppLovinBannerController.h"
+#include "scripts/analytics/SingularController.h"
 #include "scripts/app/Startup.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
@@ -185,6 +186,8 @@ void ResetScripts() {
     Game::Startup::tryPlayLevel = {};
     Game::Application::onPause = {};
     Game::Application::onResume = {};
+    Game::Application::isEditor = false;
+    Game::SingularController::Sdk.Reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +34,32 @@ TEST(CallLogTest, WritesOneReadableJsonLinePerCall) {
         "{\"sdk\":\"ads\",\"call\":\"Initialize\",\"frame\":0,\"parameters\":{\"adUnitIds\":[\"a\",\"b\"]}}\n"
         "{\"sdk\":\"ads\",\"call\":\"SetSdkKey\",\"frame\":0,\"parameters\":{\"sdkKey\":\"empty\"}}\n");
     EXPECT_FALSE(log.WriteJsonLines("/nonexistent-folder/calls.jsonl"));
+}
+
+TEST(CallLogTest, TheSharedCallLogSettingCollectsEveryStandInsCallsAsTheyAreMade) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("wc-shared-calls-" + std::to_string(getpid()) + ".jsonl");
+    std::filesystem::remove(file);
+    Sdk::CallLog ads("ads");
+    Sdk::CallLog singular("singular");
+    ads.Add("Before");
+    setenv("WC_SDK_CALL_LOG", file.c_str(), 1);
+    ads.Add("Show", {{"placement", "level"}});
+    singular.Add("Event", {{"name", "af_ad_view_level"}});
+    ads.Clear();  // what a stand-in forgets stays in the file
+    ads.Add("Hide");
+    unsetenv("WC_SDK_CALL_LOG");
+    ads.Add("After");
+
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(file);
+    EXPECT_EQ(text.str(),
+              "{\"sdk\":\"ads\",\"call\":\"Show\",\"frame\":0,\"parameters\":{\"placement\":\"level\"}}\n"
+              "{\"sdk\":\"singular\",\"call\":\"Event\",\"frame\":0,\"parameters\":{\"name\":"
+              "\"af_ad_view_level\"}}\n"
+              "{\"sdk\":\"ads\",\"call\":\"Hide\",\"frame\":0,\"parameters\":{}}\n");
 }
 
 TEST(ParameterTest, KeepsTypesOrderAndRepeatedNames) {
