@@ -68,6 +68,7 @@ Engine::Button* BuyCardsViews::CoinsButton(Engine::GameObject* parent, Engine::V
     Icon(&button->Object(), "\U0001FA99", {80, 80}, {-105, 0});
     price = W::AddText(W::Place("Price", &button->Object(), {200, 100}, {40, 0}), 56, Color::White(),
                        Color::FromRgb(0x23793E));
+    price->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     return button;
 }
 
@@ -75,9 +76,10 @@ Engine::Button* BuyCardsViews::AdButton(Engine::GameObject* parent, Engine::Vect
     Engine::Button* button = W::PillButton("ForAdButton", parent, ButtonSize, position,
                                            Color::FromRgb(0x4A7BD0), Color::FromRgb(0x2F5AA3));
     Icon(&button->Object(), "\U0001F3AC", {80, 80}, {-105, 0});
-    W::AddLabel(W::Place("Label", &button->Object(), {200, 100}, {40, 0}), 46, Color::White(),
-                Color::FromRgb(0x2F5AA3))
-        ->SetStartKey("#level_buy_cards_ad");
+    Engine::GameObject* label = W::Place("Label", &button->Object(), {200, 100}, {40, 0});
+    W::AddLabel(label, 46, Color::White(), Color::FromRgb(0x2F5AA3))->SetStartKey("#level_buy_cards_ad");
+    // One line: a long word shrinks instead of breaking.
+    label->GetComponent<Engine::Text>()->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     return button;
 }
 
