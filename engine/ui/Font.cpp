@@ -5,18 +5,23 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/ui/Texture.h"
 
 namespace Engine {
 
 std::shared_ptr<Font> Font::LoadFile(const std::string& filePath) {
-    std::ifstream file(filePath, std::ios::binary);
+    // One read of the known size: the colour emoji font is 10 MB, and copying it a character at a
+    // time was a quarter of the boot.
+    std::ifstream file(filePath, std::ios::binary | std::ios::ate);
     if (!file)
         return nullptr;
-    std::vector<char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (data.empty())
+    const std::streamoff size = file.tellg();
+    if (size <= 0)
+        return nullptr;
+    std::vector<char> data(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(data.data(), size))
         return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0)
         return nullptr;
