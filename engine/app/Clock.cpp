@@ -10,6 +10,7 @@ struct ClockState {
     SystemClock system;
     ClockSource* source = &system;
     double lastMonotonic = 0.0;
+    double lastBoot = 0.0;
     bool started = false;
     double frameStart = 0.0;
     float unscaledDelta = 0.0f;
@@ -39,6 +40,12 @@ double Clock::MonotonicSeconds() {
     ClockState& s = State();
     s.lastMonotonic = std::max(s.lastMonotonic, s.source->MonotonicSeconds());
     return s.lastMonotonic;
+}
+
+double Clock::BootSeconds() {
+    ClockState& s = State();
+    s.lastBoot = std::max(s.lastBoot, s.source->BootSeconds());
+    return s.lastBoot;
 }
 
 float Clock::DeltaTime() {
@@ -74,6 +81,7 @@ void Clock::SetSource(ClockSource* source) {
     s.source = source ? source : &s.system;
     // Monotonic time of the new source starts its own count.
     s.lastMonotonic = s.source->MonotonicSeconds();
+    s.lastBoot = s.source->BootSeconds();
     s.started = false;
 }
 
@@ -99,6 +107,7 @@ void Clock::Reset() {
     ClockState& s = State();
     s.source = &s.system;
     s.lastMonotonic = 0.0;
+    s.lastBoot = 0.0;
     s.started = false;
     s.frameStart = 0.0;
     s.unscaledDelta = 0.0f;

@@ -16,6 +16,8 @@ public:
     static DateTime LocalNow();
     // Never goes back while one source is in use, even if the source does.
     static double MonotonicSeconds();
+    // The source's boot-time seconds: counts through sleep, never goes back.
+    static double BootSeconds();
 
     // Seconds of the current frame, scaled by the time scale and capped (a long stall counts
     // as one long frame of MaximumDeltaTime, not a jump of minutes).

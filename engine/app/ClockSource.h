@@ -12,6 +12,9 @@ public:
     virtual DateTime LocalNow() const = 0;
     // Seconds from an arbitrary start; never goes back, unaffected by changes of the wall clock.
     virtual double MonotonicSeconds() const = 0;
+    // Like MonotonicSeconds, but also counting while the machine sleeps: for intervals a player
+    // lives through (an absence overnight), untouched by zone, daylight-saving or clock setting.
+    virtual double BootSeconds() const { return MonotonicSeconds(); }
 };
 
 }  // namespace Engine

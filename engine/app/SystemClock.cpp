@@ -1,5 +1,7 @@
 #include "engine/app/SystemClock.h"
 
+#include <time.h>
+
 #include <chrono>
 
 namespace Engine {
@@ -17,6 +19,13 @@ DateTime SystemClock::LocalNow() const {
 
 double SystemClock::MonotonicSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double SystemClock::BootSeconds() const {
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return MonotonicSeconds();
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace Engine

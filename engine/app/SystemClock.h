@@ -10,6 +10,7 @@ public:
     DateTime UtcNow() const override;
     DateTime LocalNow() const override;
     double MonotonicSeconds() const override;
+    double BootSeconds() const override;
 };
 
 }  // namespace Engine

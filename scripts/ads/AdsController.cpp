@@ -1,127 +1,178 @@
 #include "scripts/ads/AdsController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
-#include <utility>
 
+#include "engine/app/Clock.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeSpan.h"
 #include "libs/core/DelayedCall.h"
-#include "sdk/ads/Ads.h"
+#include "scripts/ads/AdsPlayer.h"
+#include "scripts/ads/AppLovinInterstitialController.h"
+#include "scripts/ads/AppLovinRewardedController.h"
+#include "scripts/core/Application.h"
+#include "scripts/core/Cfg.h"
 
 namespace Game {
 
 namespace {
 
-// The rewarded ad under way: the network reports the reward and the closing on one frame, in
-// either order, so a closing without a reward waits a tick before it counts as a cancel.
-struct RewardedRequest {
-    Engine::Action finish;
-    Engine::Action cancel;
-    std::string placement;
-    bool rewarded = false;
-    bool hidden = false;
-};
+using VardixGames::Core::DelayedCall;
 
-std::optional<RewardedRequest>& Pending() {
-    static auto& pending = *new std::optional<RewardedRequest>;
-    return pending;
+constexpr const char* InterstitialPlacement = "interstitial";
+constexpr const char* RewardedPlacement = "rewarded";
+const Engine::TimeSpan ShowingCooldown = Engine::TimeSpan::FromSeconds(3);
+
+// Whole ticks of 100 ns, so that intervals compare exactly as date-times would.
+std::int64_t BootTicks() {
+    return std::llround(Engine::Clock::BootSeconds() * 1e7);
 }
 
-void EndRewarded(bool earned) {
-    auto& pending = Pending();
-    if (!pending)
-        return;
-    const RewardedRequest request = std::move(*pending);
-    pending.reset();
-    const Engine::Action& callback = earned ? request.finish : request.cancel;
-    if (callback.IsAlive())
-        callback();
+// When the last interstitial ended, on the boot-time clock; the first use of the gate counts as one.
+std::optional<std::int64_t>& LastInterstitialTime() {
+    static auto& time = *new std::optional<std::int64_t>;
+    return time;
 }
 
-void CancelUnrewarded() {
-    if (Pending() && !Pending()->rewarded)
-        EndRewarded(false);
+void RunIfAlive(const Engine::Action& action) {
+    if (action.IsAlive())
+        action();
 }
 
-void OnRewardedLoaded(const std::string& adUnitId, const Sdk::AdInfo&) {
-    if (Pending())
-        Sdk::Ads::Current().ShowRewardedAd(adUnitId, Pending()->placement);
-}
-
-void OnRewardedLoadFailed(const std::string&, Sdk::AdErrorCode) {
-    EndRewarded(false);
-}
-
-void OnRewardedDisplayFailed(const std::string&, Sdk::AdErrorCode, const Sdk::AdInfo&) {
-    EndRewarded(false);
-}
-
-void OnRewardReceived(const std::string&, const Sdk::AdReward&, const Sdk::AdInfo&) {
-    if (!Pending())
-        return;
-    Pending()->rewarded = true;
-    if (Pending()->hidden)
-        EndRewarded(true);
-}
-
-void OnRewardedHidden(const std::string&, const Sdk::AdInfo&) {
-    if (!Pending())
-        return;
-    Pending()->hidden = true;
-    if (Pending()->rewarded)
-        EndRewarded(true);
-    else
-        VardixGames::Core::DelayedCall::Once(&CancelUnrewarded, Engine::TimeSpan::Zero);
+void ShowingCompleteLater() {
+    DelayedCall::Once(&AdsController::ShowingComplete, ShowingCooldown);
 }
 
 }  // namespace
 
-bool AdsController::ShowRewarded(AdContext context, const Engine::Action& finishCallback,
-                                 const Engine::Action& cancelCallback) {
-    if (Pending()) {
-        Warn(Tav::AdDataType::Rewarded, context, "another rewarded ad is under way");
-        if (cancelCallback.IsAlive())
-            cancelCallback();
-        return false;
-    }
-    Pending() = RewardedRequest{finishCallback, cancelCallback, ContextName(context)};
-    Sdk::FullscreenAdEvents events;
-    events.loaded = &OnRewardedLoaded;
-    events.loadFailed = &OnRewardedLoadFailed;
-    events.displayFailed = &OnRewardedDisplayFailed;
-    events.hidden = &OnRewardedHidden;
-    events.rewardReceived = &OnRewardReceived;
-    auto& network = Sdk::Ads::Current();
-    network.SetRewardedListener(events);
-    if (network.IsRewardedAdReady(RewardedUnit))
-        network.ShowRewardedAd(RewardedUnit, Pending()->placement);
-    else
-        network.LoadRewardedAd(RewardedUnit);
-    return true;
+std::int64_t AdsController::TicksSinceLastInterstitial() {
+    std::optional<std::int64_t>& last = LastInterstitialTime();
+    if (!last)
+        last = BootTicks();
+    return BootTicks() - *last;
 }
 
-void AdsController::Reset() {
-    showWarnings = false;
-    skipAfterPause = false;
-    Pending().reset();
+const Scheme::AdsConfigData& AdsController::Config() {
+    static const auto& defaults = *new Scheme::AdsConfigData;
+    return Cfg::ads ? *Cfg::ads : defaults;
+}
+
+std::int32_t AdsController::Level() {
+    return AdsPlayer::CurrentLevel();
 }
 
 bool AdsController::ShowInterstitial(AdContext context, const Engine::Action& finishCallback) {
-    Warn(Tav::AdDataType::Interstitial, context, "not ready or disabled");
-    if (finishCallback.IsAlive()) {
-        finishCallback();
+    TicksSinceLastInterstitial();  // the pause delay also counts from the first use
+    const auto refuse = [&](AdContext warnContext, const std::string& message) {
+        if (!message.empty())
+            Warn(Tav::AdDataType::Interstitial, warnContext, message);
+        RunIfAlive(finishCallback);
+        return false;
+    };
+    if (!Application::isStarted)
+        return refuse(context, "");
+    if (notShowAdAfterPause || IsAdLocked()) {
+        notShowAdAfterPause = false;
+        return refuse(context, "ad skipped after link open or in specific window");
     }
+    if (isShowing)
+        return refuse(context, "ad already showing");
+    const Scheme::InterstitialConfigData rules = Config().GetInterstitial();
+    const std::int32_t level = Level();
+    if (level <= rules.firstLevel)
+        return refuse(context, Engine::Format("level less than {0}", rules.firstLevel));
+    if (context == AdContext::LevelCompleted && level <= rules.secondLevel && level % 2 == 0)
+        return refuse(AdContext::LevelCompleted, Engine::Format("level less than {0}", rules.secondLevel));
+    if (context == AdContext::Pause) {
+        if (level <= rules.secondLevel)
+            return refuse(context, Engine::Format("level less than {0}", rules.secondLevel));
+        if (IsDelayConditionNotMet({}))
+            return refuse(context, "pause ad delay not elapsed");
+    }
+    const Engine::Action onEnd([finishCallback] { WhenInterstitialEnded(finishCallback); });
+    if (!AppLovinInterstitialController::Show(InterstitialPlacement, onEnd, PlacementText(context)))
+        return refuse(context, "not ready or disabled");
+    isShowing = true;
+    return true;
+}
+
+void AdsController::WhenInterstitialEnded(const Engine::Action& finishCallback) {
+    LastInterstitialTime() = BootTicks();
+    if (finishCallback.IsAlive())
+        DelayedCall::Once(finishCallback);
+    ShowingCompleteLater();
+}
+
+bool AdsController::IsDelayConditionNotMet(const Engine::Action& cancelCallback) {
+    if (TicksSinceLastInterstitial() >= std::int64_t{Config().pauseAdDelay} * 10'000'000)
+        return false;
+    RunIfAlive(cancelCallback);
+    return true;
+}
+
+bool AdsController::ShowRewarded(AdContext context, const Engine::Action& finishCallback,
+                                 const Engine::Action& cancelCallback) {
+    if (AdsPlayer::InstantReward()) {
+        if (finishCallback.IsAlive())
+            DelayedCall::Once(finishCallback, Engine::TimeSpan::FromSeconds(0.05));
+        return true;
+    }
+    if (AppLovinRewardedController::IsShowing()) {
+        // A second request while one is undecided (a double tap) gets nothing and leaves the
+        // showing ad's handlers alone.
+        Warn(Tav::AdDataType::Rewarded, context, "ad already showing");
+        RunIfAlive(cancelCallback);
+        return false;
+    }
+    const Engine::Action onComplete([finishCallback] {
+        if (finishCallback.IsAlive())
+            DelayedCall::Once(finishCallback);
+        ShowingCompleteLater();
+    });
+    const Engine::Action onCancel([cancelCallback] {
+        ShowingCompleteLater();
+        RunIfAlive(cancelCallback);
+    });
+    if (!AppLovinRewardedController::Show(RewardedPlacement, onComplete, onCancel, PlacementText(context))) {
+        RunIfAlive(cancelCallback);
+        return false;
+    }
+    isShowing = true;
+    return true;
+}
+
+bool AdsController::ShowRewardAd(AdContext context, const Engine::Action& finishCallback,
+                                 const Engine::Action& cancelCallback) {
+    return CanShowRewarded(context, cancelCallback) && ShowRewarded(context, finishCallback, cancelCallback);
+}
+
+bool AdsController::CanShowRewarded(AdContext context, const Engine::Action& cancelCallback) {
+    if (!isShowing)
+        return true;
+    Warn(Tav::AdDataType::Rewarded, context, "ad already showing");
+    RunIfAlive(cancelCallback);
     return false;
 }
 
+void AdsController::LockAdShowing(const void* locker) {
+    if (std::find(adLockers.begin(), adLockers.end(), locker) == adLockers.end())
+        adLockers.push_back(locker);
+}
+
+void AdsController::UnlockAdShowing(const void* locker) {
+    std::erase(adLockers, locker);
+}
+
 void AdsController::Warn(Tav::AdDataType type, AdContext context, const std::string& message) {
-    if (!showWarnings) {
+    if (!showWarnings)
         return;
-    }
     const char* typeName = type == Tav::AdDataType::Banner         ? "Banner"
                            : type == Tav::AdDataType::Interstitial ? "Interstitial"
                                                                    : "Rewarded";
-    Engine::Log::Warning(std::string(typeName) + ":" + ContextName(context) + " " + message);
+    Engine::Log::Warning(Engine::Format("{0}:{1} {2}", typeName, ContextName(context), message));
 }
 
 std::string AdsController::ContextName(AdContext context) {
@@ -148,6 +199,33 @@ std::string AdsController::ContextName(AdContext context) {
             return "Unknown";
     }
     return std::to_string(static_cast<int>(context));
+}
+
+std::string AdsController::PlacementText(AdContext context) {
+    switch (context) {
+        case AdContext::DailyGift:
+            return "daily_reward";
+        case AdContext::LevelCompleted:
+            return "common_level";
+        case AdContext::LevelExit:
+            return "common_level_exit";
+        case AdContext::Pause:
+            return "open_after_pause";
+        case AdContext::GetCards:
+            return "extra_card";
+        case AdContext::RewardAppearedIcon:
+            return "reward_appeared_icon";
+        default:
+            return ContextName(context);  // the other texts read as the enumerator's name
+    }
+}
+
+void AdsController::Reset() {
+    notShowAdAfterPause = false;
+    isShowing = false;
+    showWarnings = false;
+    adLockers.clear();
+    LastInterstitialTime().reset();
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "scripts/profile/Profile.h"
 
 #include "engine/app/Clock.h"
+#include "scripts/ads/AdsPlayer.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/ProfileEvents.h"
@@ -61,6 +62,11 @@ const bool modulesCreated = [] {
     Scheme::ProfileItemsData::config = [] { return Cfg::profile ? &*Cfg::profile : nullptr; };
     Profile::Unload();
     VardixStats::SetPlayerSource(&StatPlayerOfProfile);
+    AdsPlayer::hooks.currentLevel = [] { return Profile::levels->CurrentLevel(); };
+    AdsPlayer::hooks.instantReward = [] {
+        return Profile::settings->data && Profile::settings->data->instantReward;
+    };
+    AdsPlayer::hooks.increaseSession = [] { Profile::stats->IncreaseSession(true); };
     return true;
 }();
 }  // namespace

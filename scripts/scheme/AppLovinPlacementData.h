@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "libs/devices/PlatformUtils.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 #include "scripts/scheme/PlacementPosition.h"
@@ -21,6 +22,11 @@ struct AppLovinPlacementData {
     PlacementPosition GetBannerPosition() const {
         auto value = static_cast<std::int32_t>(position);
         return value >= 0 && value <= 8 ? position : PlacementPosition::BottomCenter;
+    }
+
+    // The ad unit id of the current platform; a placement without one is ignored everywhere.
+    const std::string* TryGetAdUnitId() const {
+        return adUnitIds ? adUnitIds->find(VardixGames::Core::PlatformUtils::GetName()) : nullptr;
     }
 
     bool operator==(const AppLovinPlacementData&) const = default;

@@ -9,7 +9,8 @@
 
 namespace Sdk {
 
-enum class RewardOrder { RewardThenHidden, HiddenThenReward, NoReward };
+// RewardTwiceThenHidden: a network that reports one reward twice.
+enum class RewardOrder { RewardThenHidden, HiddenThenReward, RewardTwiceThenHidden, NoReward };
 
 struct AdUnitScript {
     int failFirstLoads = 0;  // the first N loads fail with loadError

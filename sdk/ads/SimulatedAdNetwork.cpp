@@ -263,6 +263,15 @@ void SimulatedAdNetwork::AnswerLoad(const std::string& adUnitId) {
         if (fails) {
             if (bannerEvents_.loadFailed.IsAlive())
                 bannerEvents_.loadFailed(adUnitId, script.loadError);
+            // Banners reload by themselves, as the mediation SDKs do.
+            Answer(
+                "banner reload",
+                [this, adUnitId] {
+                    auto failed = units_.find(adUnitId);
+                    if (failed != units_.end() && failed->second.state == UnitState::Idle)
+                        Load(adUnitId, AdFormat::Banner);
+                },
+                1, BannerReloadSeconds);
             return;
         }
         if (bannerEvents_.loaded.IsAlive())
@@ -422,6 +431,10 @@ void SimulatedAdNetwork::CloseShowingAd() {
     if (!rewards) {
         hidden();
     } else if (script.rewardOrder == RewardOrder::RewardThenHidden) {
+        rewarded();
+        hidden();
+    } else if (script.rewardOrder == RewardOrder::RewardTwiceThenHidden) {
+        rewarded();
         rewarded();
         hidden();
     } else {

@@ -21,6 +21,9 @@ class SimulatedAdNetwork : public AdNetwork {
 public:
     SimulatedAdNetwork();
 
+    // How long a banner whose load failed waits before it loads again.
+    static constexpr double BannerReloadSeconds = 10.0;
+
     // The instance the game uses unless another network is installed (Ads::Use).
     static SimulatedAdNetwork& Shared();
     // A fresh network: no units, calls, scripts, overlay or pending answers.

@@ -22,6 +22,7 @@
 #include "sdk/ads/Ads.h"
 #include "tests/scripts/level/LevelsTest.h"
 #include "tests/support/LevelCard.h"
+#include "tests/support/TestAds.h"
 
 namespace Game::Testing {
 namespace {
@@ -139,14 +140,15 @@ TEST_F(BuyCardsPanelTest, TheAdLimitHidesTheAdButtonOfTheSingleOffer) {
 
 TEST_F(BuyCardsPanelTest, AnAdGivesCardsOnlyWhenItIsWatched) {
     auto& network = Sdk::SimulatedAdNetwork::Shared();
-    network.Initialize({AdsController::RewardedUnit});
+    TestSupport::TestAds::Start();
     driver.StepSeconds(0.2);
     EmptyThePile();
     for (const bool watched : {false, true}) {
         SCOPED_TRACE(watched);
         Sdk::AdUnitScript script;
-        script.neverFill = !watched;
-        network.ScriptUnit(AdsController::RewardedUnit, script);
+        if (!watched)
+            script.rewardOrder = Sdk::RewardOrder::NoReward;
+        network.ScriptUnit(TestSupport::TestAds::RewardedUnit, script);
         UI::BuyCardsPanel.Show({100, 2});
         driver.StepSeconds(0.3);
         Shown<BuyCardsPanel>(UI::BuyCardsPanel).ForAdButton();
@@ -158,9 +160,7 @@ TEST_F(BuyCardsPanelTest, AnAdGivesCardsOnlyWhenItIsWatched) {
 }
 
 TEST_F(BuyCardsPanelTest, EachPurchaseReportsTheExtraCardsWithItsPanelsMoneyAndAdMark) {
-    auto& network = Sdk::SimulatedAdNetwork::Shared();
-    network.Initialize({AdsController::RewardedUnit});
-    network.ScriptUnit(AdsController::RewardedUnit, Sdk::AdUnitScript{});
+    TestSupport::TestAds::Start();
     driver.StepSeconds(0.2);
     std::vector<UseBoosterEvent> events;
     VardixGames::Core::Stats::Add<UseBoosterEvent>(

@@ -351,6 +351,7 @@ TEST_F(LevelControllerTest, TheTutorialsOfTheFirstTwoLevelsHandOverToTheNextLeve
 
 TEST_F(LevelControllerTest, LeavingALevelAsksForTheExitInterstitialFromItsPlacementOn) {
     AdsController::ToggleWarnings();
+    Application::isStarted = true;
     struct Case {
         std::int32_t level;
         bool asked;
@@ -368,6 +369,7 @@ TEST_F(LevelControllerTest, LeavingALevelAsksForTheExitInterstitialFromItsPlacem
     LogCapture log;
     LevelController::CompleteLevel();
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Interstitial:LevelCompleted"));
+    Application::isStarted = false;
 }
 
 TEST_F(LevelControllerTest, NoLifeOrNoLevelStartsNothing) {

@@ -32,9 +32,11 @@
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/level/HolderGroup.h"
 #include "scripts/ui/level/HolderItem.h"
+#include "sdk/ads/Ads.h"
 #include "tests/libs/tav/TestPictures.h"
 #include "tests/scripts/level/LevelScreenFixture.h"
 #include "tests/scripts/ui/menu/RecordingPanel.h"
+#include "tests/support/TestAds.h"
 
 namespace Game::Testing {
 namespace {
@@ -238,9 +240,14 @@ TEST_F(LevelScreenTest, TheLevelAsksForTheBottomBannerUnlessAdsAreOffOrNotReady)
     };
     for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
         SCOPED_TRACE(std::string(c.inited ? "ready" : "not ready") + (c.disabled ? ", ads off" : ""));
-        AppLovinBannerController::Reset();
-        AppLovin::isInited = c.inited;
+        AppLovin::Reset();
+        Sdk::SimulatedAdNetwork::Shared().Reset();
+        if (c.inited) {
+            TestSupport::TestAds::Start();
+            driver.StepFrames(2);
+        }
         AppLovin::SetDisabled(c.disabled);
+        SetCurrentLevel(3);  // the banners' first level
         Play(FixtureLevel());
         EXPECT_EQ(AppLovinBannerController::ShownBanner(), c.shown ? "bottomBanner" : "");
         if (c.shown) {
