@@ -1,6 +1,8 @@
 #include "tests/support/TestAds.h"
 
 #include "scripts/ads/AppLovin.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/scheme/AdsConfigData.h"
 
 namespace TestSupport {
 
@@ -28,6 +30,14 @@ Scheme::AppLovinSettingsData TestAds::Settings() {
 
 void TestAds::Start() {
     Game::AppLovin::Init(Settings(), {});
+}
+
+void TestAds::BannersFrom(std::int32_t level) {
+    if (!Game::Cfg::ads)
+        Game::Cfg::ads.emplace();
+    if (!Game::Cfg::ads->banner)
+        Game::Cfg::ads->banner.emplace();
+    Game::Cfg::ads->banner->minLevel = level;
 }
 
 }  // namespace TestSupport

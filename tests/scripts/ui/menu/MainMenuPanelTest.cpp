@@ -35,6 +35,7 @@
 #include "scripts/ui/wheel/WheelPanel.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
 #include "tests/scripts/ui/menu/RecordingPanel.h"
+#include "tests/support/TestAds.h"
 
 namespace Game::Testing {
 namespace {
@@ -172,7 +173,9 @@ TEST_F(MainMenuPanelTest, PlayOpensThePrelevelPopupWithTheLevelOrSaysThereIsNone
 }
 
 TEST_F(MainMenuPanelTest, TheMenuShowsTheTopBannerUnlessAdsAreOff) {
-    AppLovin::isInited = true;
+    TestSupport::TestAds::Start();
+    TestSupport::TestAds::BannersFrom(1);
+    driver.StepFrames(2);
     AppLovin::SetDisabled(true);
     ShowMenu();
     EXPECT_EQ(AppLovinBannerController::ShownBanner(), "");

@@ -23,6 +23,7 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/menu/ProfileAvatarPanel.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
+#include "tests/support/TestAds.h"
 
 namespace Game::Testing {
 namespace {
@@ -100,7 +101,9 @@ TEST_F(ProfilePanelTest, ShowsTheCountsAndTheWordsChart) {
 }
 
 TEST_F(ProfilePanelTest, TheProfileHidesTheBanners) {
-    AppLovin::isInited = true;
+    TestSupport::TestAds::Start();
+    TestSupport::TestAds::BannersFrom(1);
+    driver.StepFrames(2);
     AppLovinBannerController::ShowCustom(UI::BottomBanner, Scheme::PlacementPosition::TopCenter,
                                          "main_screen");
     ShowProfile();

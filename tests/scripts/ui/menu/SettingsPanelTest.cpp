@@ -19,6 +19,7 @@
 #include "scripts/ui/menu/MainMenuPanel.h"
 #include "sdk/store/SimulatedStore.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
+#include "tests/support/TestAds.h"
 
 namespace Game::Testing {
 namespace {
@@ -124,7 +125,9 @@ TEST_F(SettingsPanelTest, ALanguageTheListLacksShowsItsOwnCode) {
 TEST_F(SettingsPanelTest, TheHeaderOpensTheConsoleOnlyWhileDebugging) {
     int opened = 0;
     Admin::cheatsFactory = Engine::Action([&opened] { ++opened; });
-    AppLovin::isInited = true;
+    TestSupport::TestAds::Start();
+    TestSupport::TestAds::BannersFrom(1);
+    driver.StepFrames(2);
     AppLovinBannerController::ShowCustom(UI::BottomBanner, Scheme::PlacementPosition::TopCenter,
                                          "main_screen");
     ShowSettings();

@@ -22,6 +22,7 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "tests/scripts/ui/level/panels/LevelPopupsScene.h"
+#include "tests/support/TestAds.h"
 
 namespace Game::Testing {
 namespace {
@@ -57,6 +58,7 @@ protected:
 };
 
 TEST_F(WinPanelTest, NoStarShowsTheLoseFormWithoutCongratulationAfterItsDelay) {
+    TestSupport::TestAds::BannersFrom(1);
     EndWithStars(0);
     ASSERT_TRUE(UI::WinPanel.isShow);
     EXPECT_EQ(AppLovinBannerController::CurrentPlacement(), "finish_level_screen");
