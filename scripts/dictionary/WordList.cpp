@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <numeric>
 
 #include "engine/base/Utf8.h"
 #include "scripts/dictionary/WordCase.h"
@@ -186,6 +187,24 @@ const WordList::Letters& WordList::LetterIndex() const {
     return lazy_->letters;
 }
 
+std::span<const std::uint64_t> WordList::MasksOfLength(std::size_t length) const {
+    const Letters& letters = LetterIndex();
+    if (length >= letters.masksOfLength.size()) {
+        return {};
+    }
+    return letters.masksOfLength[length];
+}
+
+std::span<const std::uint32_t> WordList::PlacesStartingWith(std::size_t length, char16_t first) const {
+    const Letters& letters = LetterIndex();
+    if (length >= letters.placesByFirst.size()) {
+        return {};
+    }
+    const std::vector<char16_t>& firstUnits = letters.firstUnitsOfLength[length];
+    return std::ranges::equal_range(letters.placesByFirst[length], first, {},
+                                    [&](std::uint32_t place) { return firstUnits[place]; });
+}
+
 const WordList::PositionBits& WordList::BitsOfLength(std::size_t length) const {
     const Letters& letters = LetterIndex();
     lazy_->bitsBuilt[length].Run([&] { BuildPositionBits(length, letters, lazy_->bits[length]); });
@@ -221,6 +240,18 @@ void WordList::BuildLetters(Letters& letters) const {
             seen[letter] = 0;
         }
         letters.masks.push_back(mask);
+    }
+    letters.firstUnitsOfLength.resize(byLength_.size());
+    letters.masksOfLength.resize(byLength_.size());
+    for (std::size_t length = 0; length < byLength_.size(); ++length) {
+        for (std::uint32_t index : byLength_[length]) {
+            letters.firstUnitsOfLength[length].push_back(units_[unitStart_[index]]);
+            letters.masksOfLength[length].push_back(letters.masks[index]);
+        }
+        const std::vector<char16_t>& firstUnits = letters.firstUnitsOfLength[length];
+        std::vector<std::uint32_t>& places = letters.placesByFirst.emplace_back(firstUnits.size());
+        std::iota(places.begin(), places.end(), 0u);
+        std::ranges::stable_sort(places, {}, [&](std::uint32_t place) { return firstUnits[place]; });
     }
 }
 
@@ -346,7 +377,7 @@ bool WordList::CanMake(const Rack& rack, std::size_t index, std::int32_t remaind
     // is the final comparison: the letters the word misses against the allowance.
     const Letters& letters = *rack.letters_;
     const std::int64_t allowance = remainderLimit + rack.stars_;
-    if (allowance < 0 || std::popcount(letters.masks[index] & ~rack.mask_) > allowance) {
+    if (!rack.MayHold(letters.masks[index], remainderLimit)) {
         return false;
     }
     std::int64_t missing = 0;

@@ -2,14 +2,17 @@
 // One word list in file order, with the indexes that make the word searches fast while keeping
 // their exact answers: a hash from word to place and the places of the words of each length in
 // order, made as the list is read; the letters of every word, made on the first rack or pattern;
-// and, per length, one bit set per position and letter, made on the first pattern of that length.
+// with, per length, the words' letter sets and their places by first unit; and, per length, one
+// bit set per position and letter, made on the first pattern of that length.
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +30,13 @@ public:
     public:
         std::int64_t Length() const { return length_; }
         std::int64_t Stars() const { return stars_; }
+        // False when a word with the letters `wordMask` (see MasksOfLength) lacks more distinct
+        // letters than the allowance covers: CanMake is then false as well.
+        bool MayHold(std::uint64_t wordMask, std::int32_t remainderLimit) const {
+            const std::int64_t allowance = remainderLimit + stars_;
+            const std::uint64_t missing = wordMask & ~mask_;
+            return length_ > 0 && allowance >= 0 && (missing == 0 || std::popcount(missing) <= allowance);
+        }
 
     private:
         friend class WordList;
@@ -63,6 +73,11 @@ public:
     // The places of the words `length` units long, in list order.
     const std::vector<std::uint32_t>& OfLength(std::size_t length) const;
     std::size_t MaxLength() const { return byLength_.empty() ? 0 : byLength_.size() - 1; }
+    // The case-folded letter sets of the words of one length, in the order of OfLength, side by
+    // side so that a scan passes over most words without reading them.
+    std::span<const std::uint64_t> MasksOfLength(std::size_t length) const;
+    // The places in OfLength(length), in order, of the words whose first unit is `first`.
+    std::span<const std::uint32_t> PlacesStartingWith(std::size_t length, char16_t first) const;
 
     // The first word, in list order, of the pattern's length whose every unit equals the
     // pattern's unit at that position, "*" in the pattern matching any unit (case-sensitive).
@@ -88,6 +103,11 @@ private:
         // Per word, at the places of its units: its folded letters, repeats of a letter side by side.
         std::vector<std::uint16_t> folded;
         std::vector<std::uint64_t> masks;
+        // Per length, in the order of byLength_.
+        std::vector<std::vector<char16_t>> firstUnitsOfLength;
+        std::vector<std::vector<std::uint64_t>> masksOfLength;
+        // Per length, the places ordered by first unit, the places of one unit in order.
+        std::vector<std::vector<std::uint32_t>> placesByFirst;
     };
     // Runs a build once, even when several threads search at the same time; after that, asking
     // costs one atomic load.

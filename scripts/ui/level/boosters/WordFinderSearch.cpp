@@ -1,8 +1,8 @@
 #include "scripts/ui/level/boosters/WordFinderSearch.h"
 
 #include <algorithm>
-#include <bitset>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +21,6 @@ namespace Game {
 namespace {
 
 constexpr int NoCard = -1;
-constexpr std::size_t FirstLetterTable = 0x500;
 
 // A reuse card gives a letter per use left, every other card one. Only a card dealt as a reuse
 // card can be one, so the others skip the type test.
@@ -235,30 +234,50 @@ std::optional<WordFinderSearch::Cards> WordFinderSearch::Find(const CardField& f
         firstLetters.push_back(deckCards.front()->CardData().letter);
     const bool anyFirst = firstLetters.find(Scheme::AlphabetData::AnyLetterSymbol) != std::u16string::npos;
     std::ranges::sort(firstLetters);
-    // The Latin and Cyrillic letters by table, any other by search.
-    std::bitset<FirstLetterTable> opensWith;
-    for (char16_t letter : firstLetters)
-        if (letter < FirstLetterTable)
-            opensWith.set(letter);
-    const auto startsOpen = [&](char16_t letter) {
-        return letter < FirstLetterTable ? opensWith.test(letter)
-                                         : std::ranges::binary_search(firstLetters, letter);
-    };
+    firstLetters.erase(std::ranges::unique(firstLetters).begin(), firstLetters.end());
 
+    std::vector<std::span<const std::uint32_t>> runs;
     for (std::size_t length = MaxWordLength; length >= 2; --length) {
         const auto& ofLength = words.OfLength(length);
         if (assignment.PoolSize() < length || ofLength.empty())
             continue;
-        for (std::uint32_t index : ofLength) {
-            const std::u16string_view word = words.Units(index);
-            if (!anyFirst && !startsOpen(word.front()))
-                continue;
-            const bool letters = rack.Length() > 0 ? words.CanMake(rack, index, wildCount)
-                                                   : static_cast<std::int64_t>(length) <= wildCount;
-            if (!letters)
-                continue;
-            if (auto cards = assignment.Try(word))
+        const bool wildsOnly = rack.Length() == 0;
+        if (wildsOnly && static_cast<std::int64_t>(length) > wildCount)
+            continue;
+        // Letter sets side by side: most words fail here without being read.
+        const std::span<const std::uint64_t> masks = words.MasksOfLength(length);
+        const auto mayMake = [&](std::uint32_t place) {
+            return wildsOnly ||
+                   (rack.MayHold(masks[place], wildCount) && words.CanMake(rack, ofLength[place], wildCount));
+        };
+        if (anyFirst) {
+            for (std::uint32_t place = 0; place < ofLength.size(); ++place)
+                if (mayMake(place))
+                    if (auto cards = assignment.Try(words.Units(ofLength[place])))
+                        return cards;
+            continue;
+        }
+        // The words of each open first letter, merged back into list order.
+        const auto skipUnmakeable = [&](std::span<const std::uint32_t>& run) {
+            while (!run.empty() && !mayMake(run.front()))
+                run = run.subspan(1);
+        };
+        runs.clear();
+        for (char16_t letter : firstLetters) {
+            runs.push_back(words.PlacesStartingWith(length, letter));
+            skipUnmakeable(runs.back());
+        }
+        for (;;) {
+            std::span<const std::uint32_t>* first = nullptr;
+            for (auto& run : runs)
+                if (!run.empty() && (!first || run.front() < first->front()))
+                    first = &run;
+            if (!first)
+                break;
+            if (auto cards = assignment.Try(words.Units(ofLength[first->front()])))
                 return cards;
+            *first = first->subspan(1);
+            skipUnmakeable(*first);
         }
     }
     return std::nullopt;
