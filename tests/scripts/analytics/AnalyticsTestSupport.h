@@ -3,10 +3,12 @@
 // has one, then its other parameters as JSON.
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "sdk/common/CallLog.h"
+#include "sdk/devtodev/SimulatedDevToDev.h"
 
 namespace Game::Testing {
 
@@ -29,6 +31,17 @@ inline std::vector<std::string> Lines(const Sdk::CallLog& log) {
     }
     return lines;
 }
+
+// DevToDev whose payments and custom events fail, as a broken SDK's would.
+class ThrowingDevToDev : public Sdk::SimulatedDevToDev {
+public:
+    void RealCurrencyPayment(const std::string&, double, const std::string&, const std::string&) override {
+        throw std::runtime_error("payment refused");
+    }
+    void CustomEvent(const std::string&, const Sdk::Parameters&) override {
+        throw std::runtime_error("event refused");
+    }
+};
 
 // An environment variable set for the life of a test.
 class ScopedSetting {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,17 +60,6 @@ public:
 
 private:
     std::string id_;
-};
-
-// Every call throws, as a failing SDK would.
-class ThrowingDevToDev : public Sdk::SimulatedDevToDev {
-public:
-    void RealCurrencyPayment(const std::string&, double, const std::string&, const std::string&) override {
-        throw std::runtime_error("payment refused");
-    }
-    void CustomEvent(const std::string&, const Sdk::Parameters&) override {
-        throw std::runtime_error("event refused");
-    }
 };
 
 class DevToDevControllerTest : public ::testing::Test {
@@ -312,7 +300,7 @@ TEST_F(DevToDevControllerTest, InDebugOnlyTheRealMoneyPaymentIsSent) {
 }
 
 TEST_F(DevToDevControllerTest, AFailingSdkNeitherStopsTheGrantNorTheSender) {
-    ThrowingDevToDev failing;
+    Testing::ThrowingDevToDev failing;
     Sdk::DevToDev::Use(&failing);
     int grants = 0;
     // Added after the bridge, as the purchase manager's grant is.
