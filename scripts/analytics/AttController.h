@@ -1,5 +1,8 @@
 #pragma once
-// The tracking-authorisation wrapper's state; the application's start-up clears it.
+// The platform's tracking-authorisation prompt. Nothing sets `initialized`, so the prompt is never
+// requested on this platform; the advertising identifier is never logged.
+
+#include "sdk/att/TrackingAuthorization.h"
 
 namespace Game {
 
@@ -8,6 +11,12 @@ public:
     AttController() = delete;
 
     static inline bool initialized = false;
+
+    // The application's start-up clears the flag.
+    static void Init() { initialized = false; }
+    // Asks the platform unless already authorised; nothing before `initialized`.
+    static void RequestTrackingAuthorization();
+    static void OnAuthorizationRequestDone(Sdk::TrackingAuthorizationStatus status);
 };
 
 }  // namespace Game

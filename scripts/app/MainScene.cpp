@@ -1,4 +1,5 @@
 #include "scripts/app/MainScene.h"
+#include "scripts/ads/AdsPauseBehaviour.h"
 
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -74,6 +75,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     main->AddComponent<Application>()->sounds = SoundCfg::Load();
     main->AddComponent<VardixGames::UI::SoundController>();
     main->AddComponent<Startup>();
+    main->AddComponent<AdsPauseBehaviour>();
     PanelsRoot::Build();
     if (windowed)
         Sdk::WindowOverlays::Install();

@@ -1,9 +1,7 @@
 #include "scripts/app/Startup.h"
 
 #include "engine/app/Clock.h"
-#include "engine/app/SystemInfo.h"
 #include "engine/storage/KeyValueStore.h"
-#include "libs/devices/PlatformUtils.h"
 #include "libs/net/InternetChecker.h"
 #include "scripts/analytics/AttController.h"
 #include "scripts/analytics/DevToDevController.h"
@@ -24,7 +22,7 @@ namespace Game {
 // Runs after Application::Start, which is made first on the same object: the frame loop, vsync,
 // the one-second ticker and the frame rate are set by then.
 void Startup::Start() {
-    AttController::initialized = false;
+    AttController::Init();
     SingularController::Init(&Object());
     DevToDevController::Init();
     Application::isFirstSession = !Engine::KeyValueStore::HasKey("tutorial");
@@ -40,15 +38,8 @@ void Startup::Start() {
 void Startup::StartGame() {
     Application::isStarted = true;
     Profile::events->InitCalendar();
-    const Engine::SystemInfo::Facts& facts = Engine::SystemInfo::Current();
     VisitStatEvent visit;
-    visit.os = VardixGames::Core::PlatformUtils::GetOSVersion();
-    visit.cpuCount = facts.cpuCount;
-    visit.cpuClock = facts.cpuFrequencyMHz;
-    visit.ramSize = facts.memoryMB;
-    visit.gpuSize = facts.graphicsMemoryMB;
-    visit.screenWidth = Engine::SystemInfo::ScreenWidth();
-    visit.screenHeight = Engine::SystemInfo::ScreenHeight();
+    visit.ReadThisDevice();
     VardixStats::Send(visit);
 
     std::int32_t level = Profile::levels->CurrentLevel();

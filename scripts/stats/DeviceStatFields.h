@@ -21,6 +21,8 @@ struct DeviceStatFields {
     std::int32_t screenHeight = 0;
 
     void FillDevice(IStatReceiver& receiver) const;
+    // The facts of the machine the game runs on.
+    void ReadThisDevice();
 };
 
 }  // namespace Game

@@ -39,6 +39,7 @@
 #include "libs/tav/PanelManager.h"
 #include "libs/tav/Timeline.h"
 #include "scripts/ads/AdsController.h"
+#include "scripts/ads/AdsPauseBehaviour.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/analytics/SingularController.h"
@@ -163,6 +164,7 @@ void ResetScripts() {
     Game::AppLovin::Reset();
     Game::AppLovinBannerController::Reset();
     Game::AdsController::Reset();
+    Game::AdsPauseBehaviour::Reset();
     Game::LevelController::Reset();
     Game::LevelGenerator::Reset();
     Game::InputBoardBehaviour::Reset();
