@@ -57,6 +57,10 @@ using Engine::Color;
 
 constexpr int kFieldColumns = 11;
 constexpr int kFieldRows = 13;
+// A little smaller and raised, the field keeps its lowest cards above the booster row while its
+// highest stay under the level number.
+constexpr float kFieldScale = 0.85f;
+constexpr float kFieldRaise = 132;
 constexpr float kBoardCardScale = 0.6f;
 constexpr float kSideItemSize = 130;
 constexpr const char* FirstLevelTutorial = "TutorialFirstLevel";
@@ -132,7 +136,8 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     auto* background = backgroundObject->AddComponent<Engine::Image>();
     background->SetGradient(Engine::CornerGradient::Vertical(BackgroundBottom, BackgroundTop));
 
-    auto* fieldObject = Anchored("Field", *root, {0.5f, 0.5f}, {}, {0, 60});
+    auto* fieldObject = Anchored("Field", *root, {0.5f, 0.5f}, {}, {0, kFieldRaise});
+    fieldObject->Transform().SetLocalScale({kFieldScale, kFieldScale, 1});
     auto* field = fieldObject->AddComponent<CardField>();
     field->cellSize = CellSize;
     field->tileSize = {CellSize, CellSize};
