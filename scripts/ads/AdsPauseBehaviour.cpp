@@ -17,6 +17,10 @@ namespace Game {
 
 using VardixGames::Core::DelayedCall;
 
+void AdsPauseBehaviour::Awake() {
+    Application::onLeaveForLink = &AdsController::NotShowAfterPause;
+}
+
 void AdsPauseBehaviour::OnApplicationPause(bool paused) {
     auto report = std::make_shared<ApplicationPauseStatEvent>();
     report->isPause = paused;

@@ -17,6 +17,8 @@ public:
     static constexpr std::int32_t NewSessionSeconds = 240;
     static constexpr double PauseAdDelaySeconds = 0.1;
 
+    // A link leaves the game on purpose: the return from it asks for no pause interstitial.
+    void Awake() override;
     void OnApplicationPause(bool paused) override;
 
     // No pause seen yet (tests).

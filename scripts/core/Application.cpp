@@ -78,6 +78,8 @@ void Application::QuitWithFailure() {
 void Application::OpenURL(const std::string& url) {
     if (Logs::isActive)
         Engine::Log::Message("OpenUrl " + url);
+    if (onLeaveForLink.IsAlive())
+        onLeaveForLink();
     if (!Engine::UrlOpener::Open(url))
         Engine::Log::Warning("The link could not be opened");
 }

@@ -36,6 +36,9 @@ public:
     // them.
     static inline Engine::Action& onPause = *new Engine::Action;
     static inline Engine::Action& onResume = *new Engine::Action;
+    // What opening a link tells the ad gate, which lies above: the pause that follows is the
+    // game's own, so no ad waits for the player's return. The ads' pause watcher installs it.
+    static inline Engine::Action& onLeaveForLink = *new Engine::Action;
 
     ~Application() override;
 

@@ -188,6 +188,7 @@ void ResetScripts() {
     Game::Startup::tryPlayLevel = {};
     Game::Application::onPause = {};
     Game::Application::onResume = {};
+    Game::Application::onLeaveForLink = {};
     Game::Application::isEditor = false;
     Game::SingularController::Sdk.Reset();
 }

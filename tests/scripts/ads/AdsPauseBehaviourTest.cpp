@@ -13,6 +13,8 @@
 #include "scripts/stats/ApplicationPauseStatEvent.h"
 #include "scripts/stats/VardixStats.h"
 #include "tests/scripts/ads/AdsFixture.h"
+#include "tests/support/OpenedLinks.h"
+#include "tests/support/TestFolder.h"
 
 namespace Game {
 namespace {
@@ -86,6 +88,26 @@ TEST_F(AdsPauseBehaviourTest, TheReturnAsksForThePauseInterstitialUnlessAPauseCo
     driver.StepSeconds(0.1);
     ASSERT_EQ(shows(), 1);
     EXPECT_EQ(Network().Calls().Last("ShowInterstitial")->parameters["placement"], "open_after_pause");
+}
+
+TEST_F(AdsPauseBehaviourTest, TheReturnFromALinkTheGameOpenedShowsNoPauseInterstitial) {
+    TestSupport::TestFolder folder;
+    TestSupport::OpenedLinks links(folder.Path());
+    StartAds();
+    level = 31;
+    AdsController::IsDelayConditionNotMet({});
+    driver.Clock().Advance(100.0);
+    const auto shows = [] { return Network().Calls().Count("ShowInterstitial"); };
+
+    Application::OpenStoreLink();
+    AwayFor(1.0);
+    driver.StepSeconds(0.3);
+    EXPECT_EQ(shows(), 0);
+
+    AwayFor(1.0);  // a return of the player's own
+    driver.StepSeconds(0.3);
+    EXPECT_EQ(shows(), 1);
+    EXPECT_EQ(links.Await(1).size(), 1u);
 }
 
 }  // namespace
