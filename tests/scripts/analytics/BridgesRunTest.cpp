@@ -92,6 +92,7 @@ protected:
 
 TEST_F(BridgesRunTest, ANewPlayersFirstWinIsReportedByBothBridgesInOrder) {
     game.Boot();
+    TestSupport::TestPlayer::RepeatTheDraws();
     ASSERT_TRUE(game.StepUntilStarted());
     game.Driver().StepFrame();
     ASSERT_TRUE(UI::LevelPanel.isShow);

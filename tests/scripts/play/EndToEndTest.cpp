@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/base/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "libs/tav/PanelManager.h"
 #include "scripts/core/Application.h"
@@ -28,7 +27,6 @@ namespace Game {
 namespace {
 
 constexpr const char* WinButtons = "Panels/FrontCanvas/WinPanel/Main/Window/WinButtons/";
-constexpr std::uint32_t RandomSeed = 20261227;
 // The input board's default length.
 constexpr std::size_t MaxWordLetters = 9;
 
@@ -39,11 +37,10 @@ protected:
 
     TestSupport::FrameDriver& Driver() { return game.Driver(); }
 
-    // A new host on the same store. Its random letters repeat from run to run: until the deck
-    // deals, some draws leave a field no word clears.
+    // A new host on the same store, dealing the same letters on every run.
     void Boot() {
         game.Boot();
-        Engine::Random::InitState(RandomSeed);
+        TestSupport::TestPlayer::RepeatTheDraws();
     }
 
     // A new host, up to its first screen.

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/base/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/dictionary/DictionaryData.h"
@@ -18,6 +19,10 @@
 #include "tests/support/play/WordPlanner.h"
 
 namespace TestSupport {
+
+void TestPlayer::RepeatTheDraws() {
+    Engine::Random::InitState(20261227);
+}
 
 namespace {
 

@@ -20,6 +20,10 @@ class TestPlayer {
 public:
     explicit TestPlayer(FrameDriver& driver) : driver_(driver) {}
 
+    // Fixes the game's random draws, so a booted host deals the same letters on every run: some
+    // draws leave a field no word clears. Call it right after the boot.
+    static void RepeatTheDraws();
+
     // One move: a word applied, or a card drawn. False when neither is possible or the level
     // screen is gone.
     bool PlayMove();
