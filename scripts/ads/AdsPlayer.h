@@ -22,4 +22,8 @@ struct AdsPlayer {
     static bool InstantReward() { return hooks.instantReward.IsAlive() && hooks.instantReward(); }
 };
 
+// Inline, so it is made before the profile's static start-up code, which includes this header and
+// installs the hooks: a plain definition elsewhere may be initialised after it.
+inline AdsPlayer& AdsPlayer::hooks = *new AdsPlayer;
+
 }  // namespace Game
