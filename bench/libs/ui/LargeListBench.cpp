@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "bench/support/Target.h"
 #include "engine/app/Clock.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Host.h"
@@ -99,8 +99,6 @@ void ScrollTenThousandRows(benchmark::State& state) {
         worstMs = std::max(worstMs, perFrame);
     }
     state.counters["cpu_ms_per_frame"] = worstMs;
-    std::printf("LargeList of %d rows, %d frames: target < %.3f ms CPU per frame, measured %.3f ms: %s\n",
-                kRows, kFrames, kTargetMs, worstMs, worstMs < kTargetMs ? "PASS" : "FAIL");
     Scene::Reset();
     Host::Reset();
     Clock::Reset();
@@ -108,3 +106,8 @@ void ScrollTenThousandRows(benchmark::State& state) {
 BENCHMARK(ScrollTenThousandRows)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+std::vector<BenchSupport::Target> BenchSupport::Targets() {
+    return {BenchSupport::Target::CounterAtMost("ScrollTenThousandRows/iterations:3", "cpu_ms_per_frame",
+                                                kTargetMs)};
+}
