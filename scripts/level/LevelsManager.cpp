@@ -207,6 +207,12 @@ const ChapterData& LevelsManager::GetPreviousChapter() {
     return position == 0 ? current : chapters_[position - 1];
 }
 
+bool LevelsManager::OpensNewChapter(std::int32_t level) {
+    const ChapterData& previous = GetPreviousChapter();
+    return &previous != &GetCurrentChapter() && level != 1 && HasLevels(previous) &&
+           level == previous.levels->back().level + 1;
+}
+
 const ChapterData& LevelsManager::GetVirtualExtraChapter() {
     if (!virtualExtraChapter_) {
         if (chapters_.empty()) {

@@ -41,6 +41,9 @@ public:
     // The chapter of the profile's current level, else the virtual extra chapter.
     const Scheme::ChapterData& GetCurrentChapter();
     const Scheme::ChapterData& GetPreviousChapter();
+    // The level comes right after the previous chapter's last one: a chapter other than the first
+    // begins with it.
+    bool OpensNewChapter(std::int32_t level);
     // The last chapter's copy numbered one above it, made once per load; an empty chapter 1 when
     // there are no chapters.
     const Scheme::ChapterData& GetVirtualExtraChapter();

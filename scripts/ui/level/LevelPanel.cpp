@@ -286,11 +286,8 @@ void LevelPanel::OnShow(const Tav::ShowData& data) {
 bool LevelPanel::IsFirstTryOfNewChapter() const {
     if (!LevelController::IsItLastLevel() || !Profile::levels->data)
         return false;
-    const std::int32_t current = Profile::levels->CurrentLevel();
-    const Scheme::ChapterData& previous = LevelsManager::Instance().GetPreviousChapter();
-    const std::int32_t previousLast =
-        previous.levels && !previous.levels->empty() ? previous.levels->back().level : 0;
-    return current == previousLast + 1 && Profile::levels->data->triesCount == 1 && current != 1;
+    return LevelsManager::Instance().OpensNewChapter(Profile::levels->CurrentLevel()) &&
+           Profile::levels->data->triesCount == 1;
 }
 
 void LevelPanel::SetUiAlpha(float alpha) {

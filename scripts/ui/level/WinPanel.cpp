@@ -72,16 +72,11 @@ Engine::Button* LabelledButton(const char* name, Engine::GameObject* parent, Eng
 
 const Scheme::ChapterData& BackgroundChapter() {
     LevelsManager& levels = LevelsManager::Instance();
-    const Scheme::ChapterData& current = levels.GetCurrentChapter();
-    const Scheme::ChapterData& previous = levels.GetPreviousChapter();
-    const std::int32_t level = Profile::levels->CurrentLevel();
-    const std::int32_t previousLast =
-        previous.levels && !previous.levels->empty() ? previous.levels->back().level : 0;
     const bool untried = !Profile::levels->data || Profile::levels->data->triesCount == 0;
     // Right after a chapter's last level was won the new chapter has not been entered yet.
-    if (&previous != &current && level == previousLast + 1 && untried && level != 1)
-        return previous;
-    return current;
+    if (untried && levels.OpensNewChapter(Profile::levels->CurrentLevel()))
+        return levels.GetPreviousChapter();
+    return levels.GetCurrentChapter();
 }
 
 std::int32_t StarsOf(const Scheme::LevelData& level, std::int32_t score) {

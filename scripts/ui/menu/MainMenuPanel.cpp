@@ -167,15 +167,13 @@ void MainMenuPanel::Refresh() {
 void MainMenuPanel::SetBackgroundImage() {
     LevelsManager& levels = LevelsManager::Instance();
     const Scheme::ChapterData* chapter = &levels.GetCurrentChapter();
-    const Scheme::ChapterData& previous = levels.GetPreviousChapter();
-    std::int32_t level = Profile::levels->CurrentLevel();
-    std::int32_t previousLast = LastLevel(previous);
-    bool untried = !Profile::levels->data || Profile::levels->data->triesCount == 0;
+    const std::int32_t level = Profile::levels->CurrentLevel();
+    const bool untried = !Profile::levels->data || Profile::levels->data->triesCount == 0;
     // The new chapter's picture waits until its first level has been played.
-    if (&previous != chapter && level == previousLast + 1 && untried && level != 1) {
-        chapter = &previous;
+    if (untried && levels.OpensNewChapter(level)) {
+        chapter = &levels.GetPreviousChapter();
         if (auto* label = nextChapterText.Get())
-            label->Set(std::string(NextChapterKey)).Add("level", previousLast + 1).Render();
+            label->Set(std::string(NextChapterKey)).Add("level", level).Render();
     }
     backgroundPath = chapter->GetBackgroundSpritePath();
     auto* image = backgroundImage.Get();
