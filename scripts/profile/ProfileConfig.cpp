@@ -6,6 +6,7 @@
 #include "scripts/core/Cfg.h"
 #include "scripts/scheme/PiggyBankData.h"
 #include "scripts/scheme/ProfileData.h"
+#include "scripts/scheme/WheelData.h"
 
 namespace Game {
 
@@ -27,6 +28,10 @@ const Scheme::PiggyBankData& ProfileConfig::PiggyBank() {
 
 const Scheme::CalendarData& ProfileConfig::Calendar() {
     return OrDefaults(Cfg::calendar);
+}
+
+const Scheme::WheelData& ProfileConfig::Wheel() {
+    return OrDefaults(Cfg::wheel);
 }
 
 }  // namespace Game

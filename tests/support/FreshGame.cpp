@@ -51,6 +51,7 @@
 #include "scripts/debug/Logs.h"
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/feature/marathon/MarathonEndPanel.h"
+#include "scripts/feature/wheel/WheelManager.h"
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
@@ -178,6 +179,7 @@ void ResetScripts() {
     Game::MarathonEndPanel::needShow = false;
     Game::WheelPanel::needToShow = false;
     Game::GoldWheelPanel::needToShow = false;
+    Game::WheelManager::onStateChanged.RemoveAll();
     Game::FirebaseManager::Reset();
     Game::IAPManager::Reset();
     Game::Logs::Init(false, 0);
