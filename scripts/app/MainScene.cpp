@@ -14,6 +14,7 @@
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/notifications/GameNotifications.h"
+#include "scripts/tutorial/ui/TutorialPanel.h"
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
@@ -61,6 +62,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     BuyCardsPanel::Register();
     BuyCardsOptionsPanel::Register();
     UseBoosterPanel::Register();
+    TutorialPanel::Register();
 
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };

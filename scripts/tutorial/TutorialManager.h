@@ -1,28 +1,44 @@
 #pragma once
-// The tutorials: made once at start-up and asked by the main menu whether one is due. No tutorial
-// exists yet, so none starts and none is current unless a test names one.
+// Holds one tutorial of every kind for the run and, whenever a level screen starts or the main
+// menu is entered, picks at most one to advance: the highest priority among those whose start
+// condition holds, the latest in kind order on a tie. The kinds live above this module and are
+// handed in through `kinds`, which the main scene installs.
 
-#include <string>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "scripts/scheme/LevelData.h"
+#include "scripts/tutorial/Tutorial.h"
 
 namespace Game {
+
+class TutorialProgress;
 
 class TutorialManager {
 public:
     TutorialManager() = delete;
 
-    static inline bool isInitialized = false;
-    // The name of the running tutorial; empty while none runs. Lives for the process; FreshGame
-    // clears it.
-    static inline std::string& current = *new std::string;
+    using Kinds = std::function<std::vector<std::unique_ptr<Tutorial>>()>;
+    // One new tutorial of each kind, in kind order. Lives for the process; FreshGame empties it.
+    static inline Kinds& kinds = *new Kinds;
 
-    static void Init() { isInitialized = true; }
-    // Starts the first tutorial due in the menu; none is.
-    static void OnEnterMenu() {}
-    static bool HasCurrent() { return !current.empty(); }
-    // Starts the first tutorial due on the level screen; none is.
-    static void OnEnterLevel(const Scheme::LevelData&) {}
+    // Makes the tutorials; once per run.
+    static void Init();
+    // The last step of starting a level; the level is not used.
+    static void OnEnterLevel(const Scheme::LevelData& levelData);
+    // The main menu's entry, before its popups, which it skips while Current is set.
+    static void OnEnterMenu();
+    static void TryStartTutorial();
+
+    // The tutorial the last try chose; null when none qualified.
+    static Tutorial* Current();
+    static void SetCurrent(Tutorial* tutorial);
+    static const std::vector<std::unique_ptr<Tutorial>>& Tutorials();
+    static TutorialProgress& Progress();
+
+    // No tutorials, none current (tests).
+    static void Reset();
 };
 
 }  // namespace Game

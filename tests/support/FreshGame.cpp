@@ -174,7 +174,7 @@ void ResetScripts() {
     VardixGames::AB::AB::Reset();
     Game::GameNotifications::Reset();
     Game::ChapterBackgrounds::Reset();
-    Game::TutorialManager::current.clear();
+    Game::TutorialManager::Reset();
     Game::Marathon::NeedShowEventStart = false;
     Game::MarathonEndPanel::needShow = false;
     Game::WheelPanel::needToShow = false;

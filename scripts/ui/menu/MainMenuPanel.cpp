@@ -197,7 +197,7 @@ void MainMenuPanel::OnEnterMenu() {
     if (StartStarsGiftReward())
         return;
     TutorialManager::OnEnterMenu();
-    if (TutorialManager::HasCurrent())
+    if (TutorialManager::Current())
         return;
     // An announcement shows alone: the chain does not go on when it closes.
     if (Marathon::NeedShowEventStart) {

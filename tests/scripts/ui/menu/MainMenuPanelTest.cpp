@@ -29,6 +29,7 @@
 #include "scripts/scheme/PiggyBankData.h"
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/tutorial/TutorialManager.h"
+#include "scripts/tutorial/TutorialScript.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/wheel/GoldWheelPanel.h"
@@ -68,9 +69,34 @@ struct Answers {
     bool wheel = false;
 };
 
+// A tutorial of the menu that is due or not.
+class MenuTutorial : public Tutorial {
+public:
+    explicit MenuTutorial(bool due) : due_(due) {}
+    std::string Name() const override { return "MenuTutorial"; }
+    bool StartCondition() override { return due_; }
+    int Priority() override { return 0; }
+    void OnComplete() override {}
+    std::unique_ptr<TutorialScript> RunActions() override {
+        return std::make_unique<TutorialScript>(std::vector<TutorialScript::Step>{});
+    }
+
+private:
+    bool due_;
+};
+
+void UseMenuTutorial(bool due) {
+    TutorialManager::kinds = [due] {
+        std::vector<std::unique_ptr<Tutorial>> kinds;
+        kinds.push_back(std::make_unique<MenuTutorial>(due));
+        return kinds;
+    };
+    TutorialManager::Init();
+}
+
 void SetAnswers(const Answers& a) {
     Profile::starsGiftProgress->SetStars(a.starsGiftFull ? 10 : 0);
-    TutorialManager::current = a.tutorial ? "menu" : "";
+    UseMenuTutorial(a.tutorial);
     Marathon::NeedShowEventStart = a.marathonStart;
     MarathonEndPanel::needShow = a.marathonEnd;
     // A piggy bank never shown asks to be shown once its level is reached; one shown full at
