@@ -19,10 +19,12 @@ bool IsUnreserved(unsigned char c) {
 }  // namespace
 
 std::string UrlEncoding::PercentEncodeSegment(std::string_view segment) {
+    // "." and ".." would name the folder itself or its parent: a segment of dots only is escaped.
+    const bool onlyDots = !segment.empty() && segment.find_first_not_of('.') == std::string_view::npos;
     std::string out;
     out.reserve(segment.size() * 3);
     for (unsigned char c : segment) {
-        if (IsUnreserved(c)) {
+        if (IsUnreserved(c) && !onlyDots) {
             out += static_cast<char>(c);
         } else {
             AppendEscaped(out, c);

@@ -12,7 +12,8 @@ namespace Engine {
 class UrlEncoding {
 public:
     // Every byte except the unreserved A-Z a-z 0-9 - . _ ~ becomes %XX, so "/", "?" or "#" in
-    // data can never change the request. UTF-8 text is encoded byte by byte.
+    // data can never change the request; a segment of dots only ("..") is escaped whole, so it
+    // cannot climb the path either. UTF-8 text is encoded byte by byte.
     static std::string PercentEncodeSegment(std::string_view segment);
     // application/x-www-form-urlencoded: name=value pairs joined by "&".
     static std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);

@@ -2,10 +2,13 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/devserver/BillingService.h"
 #include "tools/devserver/EventLog.h"
+#include "tools/devserver/WordDefinitions.h"
 
 namespace DevTools {
 
@@ -20,10 +23,12 @@ void Answer(httplib::Response& response, int status, const Json& body) {
 
 }  // namespace
 
-DevServer::DevServer(EventLog& events, std::string country, BillingService* billing)
+DevServer::DevServer(EventLog& events, std::string country, BillingService* billing,
+                     const WordDefinitions* definitions)
     : events_(events),
       country_(std::move(country)),
       billing_(billing),
+      definitions_(definitions),
       server_(std::make_unique<httplib::Server>()) {
     AddRoutes();
 }
@@ -67,6 +72,25 @@ void DevServer::AddRoutes() {
     server_->Get("/geo/country", [this](const httplib::Request&, httplib::Response& response) {
         Answer(response, 200, {{"data", {{"country", country_}}}, {"status", 200}});
     });
+    if (definitions_) {
+        // The path arrives decoded: the word is the whole rest of it, whatever it holds.
+        server_->Get(R"(/words/definition/(eng|rus)/(.+))",
+                     [this](const httplib::Request& request, httplib::Response& response) {
+                         const std::string word = request.matches[2];
+                         const auto definition = definitions_->Find(request.matches[1], word);
+                         if (!definition) {
+                             response.status = 404;
+                             return;
+                         }
+                         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch());
+                         Answer(response, 200,
+                                {{"data", {{"word", word}, {"definition", *definition}}},
+                                 {"status", 200},
+                                 {"version", "1"},
+                                 {"timestamp", now.count()}});
+                     });
+    }
     if (billing_)
         billing_->AddRoutes(*server_);
     server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's server for development, on 127.0.0.1 only: the statistics endpoints "/event" and
-// "/batch", whose events go to the event log, "geo/country", which answers a fixed country, and
-// the billing routes when a billing service is given. Every other request gets 404.
+// "/batch", whose events go to the event log, "geo/country", which answers a fixed country,
+// "words/definition/<eng|rus>/<word>" from a definitions file when one is given, and the billing
+// routes when a billing service is given. Every other request gets 404.
 
 #include <memory>
 #include <string>
@@ -14,11 +15,13 @@ namespace DevTools {
 
 class BillingService;
 class EventLog;
+class WordDefinitions;
 
 class DevServer {
 public:
-    // The billing service is not owned; null: no billing routes.
-    DevServer(EventLog& events, std::string country, BillingService* billing = nullptr);
+    // The billing service and the definitions are not owned; null: no such routes.
+    DevServer(EventLog& events, std::string country, BillingService* billing = nullptr,
+              const WordDefinitions* definitions = nullptr);
     ~DevServer();
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
@@ -35,6 +38,7 @@ private:
     EventLog& events_;
     std::string country_;
     BillingService* billing_;
+    const WordDefinitions* definitions_;
     std::unique_ptr<httplib::Server> server_;
 };
 

@@ -16,6 +16,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/EventLog.h"
 #include "tools/devserver/RemoteConfigFile.h"
+#include "tools/devserver/WordDefinitions.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Options {
     std::string country = "ru";
     std::string packageName = "dev.wordcards";
     std::filesystem::path assets = "assets";
+    std::filesystem::path definitions = "tools/devserver/definitions.json";
     std::filesystem::path out = "build/devserver";
 };
 
@@ -38,6 +40,8 @@ Options Parse(int argc, char** argv) {
             options.country = value;
         } else if (name == "--package") {
             options.packageName = value;
+        } else if (name == "--definitions") {
+            options.definitions = value;
         } else if (name == "--assets") {
             options.assets = value;
         } else if (name == "--out") {
@@ -69,7 +73,8 @@ int main(int argc, char** argv) {
                                           std::filesystem::absolute(options.out / "billing-ledger.json")});
 
         DevTools::EventLog log(events, std::cout);
-        DevTools::DevServer server(log, options.country, &billing);
+        const DevTools::WordDefinitions definitions = DevTools::WordDefinitions::Load(options.definitions);
+        DevTools::DevServer server(log, options.country, &billing, &definitions);
         const int port = server.Bind(options.port);
         if (port < 0) {
             std::cerr << "Port " << options.port << " on 127.0.0.1 is not free\n";
@@ -79,8 +84,9 @@ int main(int argc, char** argv) {
         DevTools::RemoteConfigFile::Write(config, options.assets / "Configs" / "stats.json", base);
 
         std::cout << "Development server on " << base << "/ (statistics, geo/country " << options.country
-                  << ", billing for " << options.packageName << ")\nEvents are appended to "
-                  << events.string() << "\nThe store sells " << products
+                  << ", definitions of " << definitions.Count("eng") << " English and "
+                  << definitions.Count("rus") << " Russian words, billing for " << options.packageName
+                  << ")\nEvents are appended to " << events.string() << "\nThe store sells " << products
                   << " products; receipts are checked with " << key.string() << "\nStart the game with:\n"
                   << "WC_REMOTE_CONFIG=" << config.string() << " WC_GAME_SERVER_URL=" << base
                   << "/ WC_SIMULATED_STORE=1 WC_BILLING_URL=" << base

@@ -89,6 +89,7 @@ HttpTestServer::HttpTestServer(Mode mode) : tls_(mode != Mode::Plain) {
         RecordedRequest request;
         request.method = in.method;
         request.path = in.path;
+        request.target = in.target;
         auto question = in.target.find('?');
         if (question != std::string::npos)
             request.query = in.target.substr(question + 1);

@@ -26,8 +26,9 @@ class TestCertificates;
 
 struct RecordedRequest {
     std::string method;
-    std::string path;
-    std::string query;  // raw, without "?"
+    std::string path;    // decoded
+    std::string target;  // the path and query as sent, still encoded
+    std::string query;   // raw, without "?"
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
 

@@ -26,6 +26,7 @@
 #include "tests/support/TestFolder.h"
 #include "tools/devserver/EventLog.h"
 #include "tools/devserver/RemoteConfigFile.h"
+#include "tools/devserver/WordDefinitions.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ protected:
     DevServerTest() {
         TestSupport::FreshGame::Reset();
         log = std::make_unique<DevTools::EventLog>(folder.Path() / "events.jsonl", echo);
-        server = std::make_unique<DevTools::DevServer>(*log, "kz");
+        std::ofstream(folder.Path() / "definitions.json")
+            << R"({"eng":{"CAT":"A small animal.","A/B?":"Odd."},"rus":{"ЁЖ":"Зверёк."}})";
+        definitions = DevTools::WordDefinitions::Load(folder.Path() / "definitions.json");
+        server = std::make_unique<DevTools::DevServer>(*log, "kz", nullptr, &definitions);
         port = server->Bind(0);
         thread = std::thread([this] { server->Listen(); });
 
@@ -96,6 +100,7 @@ protected:
 
     TestSupport::TestFolder folder;
     std::ostringstream echo;
+    DevTools::WordDefinitions definitions;
     std::unique_ptr<DevTools::EventLog> log;
     std::unique_ptr<DevTools::DevServer> server;
     std::thread thread;
@@ -148,6 +153,58 @@ TEST_F(DevServerTest, TheRemoteConfigSwitchesStatisticsOnAboveTheShippedVersion)
     EXPECT_EQ(stats["url"], Base());
     EXPECT_EQ(stats["version"], original["version"].get<int>() + 1);
     EXPECT_EQ(stats["batch"], original["batch"]);
+}
+
+TEST_F(DevServerTest, DefinitionsAnswerInTheEnvelopeByLanguageAndWholeWord) {
+    struct Case {
+        std::string path;
+        int status;
+        std::string word;
+        std::string definition;
+    };
+    const Case cases[] = {
+        {"/words/definition/eng/CAT", 200, "CAT", "A small animal."},
+        {"/words/definition/rus/%D0%81%D0%96", 200, "ЁЖ", "Зверёк."},
+        {"/words/definition/eng/A%2FB%3F", 200, "A/B?", "Odd."},
+        {"/words/definition/rus/CAT", 404, "", ""},
+        {"/words/definition/eng/DOG", 404, "", ""},
+        {"/words/definition/deu/CAT", 404, "", ""},
+        {"/words/definition/eng/", 404, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Engine::HttpResponse answer = Exchange(Engine::HttpRequest::Get(Base() + c.path));
+        ASSERT_EQ(answer.statusCode, c.status);
+        if (c.status != 200)
+            continue;
+        const nlohmann::json body = nlohmann::json::parse(answer.body);
+        EXPECT_EQ(body["data"]["word"], c.word);
+        EXPECT_EQ(body["data"]["definition"], c.definition);
+        EXPECT_EQ(body["status"], 200);
+        EXPECT_TRUE(body["timestamp"].is_number_integer());
+    }
+}
+
+TEST_F(DevServerTest, TheShippedDefinitionsCoverTheFirstLevelsInBothLanguages) {
+    const std::filesystem::path file = std::filesystem::path(std::getenv("WC_ASSETS")).parent_path() /
+                                       "tools" / "devserver" / "definitions.json";
+    const DevTools::WordDefinitions shipped = DevTools::WordDefinitions::Load(file);
+    EXPECT_GE(shipped.Count("eng"), 24u);
+    EXPECT_GE(shipped.Count("rus"), 24u);
+    for (const char* word : {"DO", "DAY", "SET", "EGG"})
+        EXPECT_TRUE(shipped.Find("eng", word)) << word;
+    for (const char* word : {"ЮГ", "РИС", "ЛЕВ", "СЫН"})
+        EXPECT_TRUE(shipped.Find("rus", word)) << word;
+}
+
+TEST(WordDefinitionsTest, AFileOfAnotherFormIsRefused) {
+    TestSupport::TestFolder folder;
+    const std::string bodies[] = {"[]", R"({"eng":["CAT"]})", R"({"eng":{"CAT":5}})", "{"};
+    for (const std::string& body : bodies) {
+        std::ofstream(folder.Path() / "bad.json", std::ios::trunc) << body;
+        EXPECT_THROW(DevTools::WordDefinitions::Load(folder.Path() / "bad.json"), std::runtime_error) << body;
+    }
+    EXPECT_THROW(DevTools::WordDefinitions::Load(folder.Path() / "missing.json"), std::runtime_error);
 }
 
 }  // namespace
