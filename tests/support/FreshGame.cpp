@@ -50,7 +50,7 @@
 #include "scripts/debug/Admin.h"
 #include "scripts/debug/Logs.h"
 #include "scripts/feature/marathon/Marathon.h"
-#include "scripts/feature/marathon/MarathonEndPanel.h"
+#include "scripts/feature/marathon/bots/BotSettings.h"
 #include "scripts/feature/wheel/WheelManager.h"
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/iap/IAPManager.h"
@@ -175,8 +175,8 @@ void ResetScripts() {
     Game::GameNotifications::Reset();
     Game::ChapterBackgrounds::Reset();
     Game::TutorialManager::Reset();
-    Game::Marathon::NeedShowEventStart = false;
-    Game::MarathonEndPanel::needShow = false;
+    Game::Marathon::Reset();
+    Game::BotSettings::Reset();
     Game::WheelPanel::needToShow = false;
     Game::GoldWheelPanel::needToShow = false;
     Game::WheelManager::onStateChanged.RemoveAll();

@@ -1,6 +1,7 @@
 #pragma once
-// The marathon's results popup. The marathon keeps no reward state yet, so it never asks to be
-// shown unless a test sets `needShow`; its panel is the registry's stand-in.
+// The marathon's results popup: due while a finished marathon's result waits to be claimed.
+
+#include "scripts/feature/marathon/Marathon.h"
 
 namespace Game {
 
@@ -8,9 +9,7 @@ class MarathonEndPanel {
 public:
     MarathonEndPanel() = delete;
 
-    static inline bool needShow = false;
-
-    static bool NeedShow() { return needShow; }
+    static bool NeedShow() { return Marathon::IsRewardState(); }
 };
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
-// The marathon's popup after a won level, showing the player's new place. Until the marathon is
-// built there is never a place to show.
+// The marathon's popup after a won level, moving the player's row to the new place: due while a
+// marathon runs or waits for its claim and the last win changed the player's place.
 
 namespace Game {
 
@@ -8,7 +8,7 @@ class MarathonPopupPanel {
 public:
     MarathonPopupPanel() = delete;
 
-    static bool NeedShow() { return false; }
+    static bool NeedShow();
 };
 
 }  // namespace Game

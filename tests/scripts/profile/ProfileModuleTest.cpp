@@ -2,6 +2,7 @@
 
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfileMarathon.h"
 #include "scripts/profile/ProfilePayments.h"
 #include "scripts/profile/ProfileProgress.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -9,7 +10,6 @@
 #include "scripts/profile/ProfileTests.h"
 #include "scripts/profile/ProfileWheel.h"
 #include "scripts/profile/TutorialProgress.h"
-#include "scripts/profile/features/ProfileMarathon.h"
 #include "scripts/profile/module/ProfileQuarantine.h"
 #include "tests/scripts/profile/ProfileTest.h"
 #include "tests/support/LogCapture.h"

@@ -22,11 +22,14 @@
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/ProfileMarathon.h"
 #include "scripts/profile/ProfilePiggyBank.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/profile/TutorialProgress.h"
 #include "scripts/profile/features/StarsGiftProgress.h"
+#include "scripts/scheme/MarathonConfigData.h"
 #include "scripts/scheme/PiggyBankData.h"
+#include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/tutorial/TutorialManager.h"
 #include "scripts/tutorial/TutorialScript.h"
@@ -94,11 +97,22 @@ void UseMenuTutorial(bool due) {
     TutorialManager::Init();
 }
 
+// A marathon that has ended with its result unclaimed, or none at all.
+void AwaitMarathonClaim(bool claimDue) {
+    Cfg::marathon.emplace().minLevel = 1;
+    if (!Cfg::profile)
+        Cfg::profile.emplace();
+    Cfg::profile->ratingScoreStep = 10;
+    Profile::marathon->data->start =
+        claimDue ? Engine::DateTime(2024, 1, 1, Engine::DateTimeKind::Utc) : Engine::DateTime::MinValue;
+    Profile::marathon->data->isPrizeReceived = false;
+}
+
 void SetAnswers(const Answers& a) {
     Profile::starsGiftProgress->SetStars(a.starsGiftFull ? 10 : 0);
     UseMenuTutorial(a.tutorial);
     Marathon::NeedShowEventStart = a.marathonStart;
-    MarathonEndPanel::needShow = a.marathonEnd;
+    AwaitMarathonClaim(a.marathonEnd);
     // A piggy bank never shown asks to be shown once its level is reached; one shown full at
     // the current count of purchases does not.
     Profile::piggyBank->data->lastShowAt = a.piggyBank ? -2 : Profile::piggyBank->data->boughtCounter;
