@@ -18,6 +18,7 @@
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/bank/BankScreens.h"
 #include "scripts/ui/level/BuyCardsOptionsPanel.h"
 #include "scripts/ui/level/BuyCardsPanel.h"
 #include "scripts/ui/level/LevelPanel.h"
@@ -63,6 +64,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     BuyCardsOptionsPanel::Register();
     UseBoosterPanel::Register();
     TutorialPanel::Register();
+    Bank::BankScreens::Register();
 
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };

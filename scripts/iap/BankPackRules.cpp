@@ -26,4 +26,24 @@ bool BankPackRules::IsMet(const Scheme::FreeOfferRequirementData& requirements) 
     return Profile::levels->CurrentLevel() >= requirements.level;
 }
 
+bool BankPackRules::IsMet(const Scheme::BankPackData& pack) {
+    return IsMet(pack.requirements.value_or(Scheme::PackRequirementsData{}));
+}
+
+std::vector<const Scheme::BankPackData*> BankPackRules::GetMetPackDataList(
+    const Scheme::BankConfigData& config) {
+    std::vector<const Scheme::BankPackData*> met;
+    if (!config.packs)
+        return met;
+    for (const Scheme::BankPackData& pack : *config.packs) {
+        if (IsMet(pack))
+            met.push_back(&pack);
+    }
+    return met;
+}
+
+std::size_t BankPackRules::ItemCount(const Scheme::BankPackData& pack) {
+    return pack.items ? pack.items->size() : 0;
+}
+
 }  // namespace Game

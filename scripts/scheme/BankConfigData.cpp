@@ -12,4 +12,14 @@ const BankPackData* BankConfigData::GetPackData(const std::string& packName) con
     return nullptr;
 }
 
+const BankPackData* BankConfigData::GetPackDataWithProductId(const std::string& productId) const {
+    if (!packs || productId.empty())
+        return nullptr;
+    for (const BankPackData& pack : *packs) {
+        if (pack.GetProductId() == productId)
+            return &pack;
+    }
+    return nullptr;
+}
+
 }  // namespace Scheme

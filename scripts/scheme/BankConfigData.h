@@ -21,6 +21,8 @@ struct BankConfigData : VersionedConfig {
 
     // The first pack with this id, or null.
     const BankPackData* GetPackData(const std::string& packName) const;
+    // The first pack whose platform product id is this one, or null.
+    const BankPackData* GetPackDataWithProductId(const std::string& productId) const;
 
     bool operator==(const BankConfigData&) const = default;
 

@@ -9,6 +9,7 @@
 #include "scripts/scheme/AlgorithmSequence.h"
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/AlphabetData.h"
+#include "scripts/scheme/BankConfigData.h"
 #include "scripts/scheme/CardData.h"
 #include "scripts/scheme/ChapterData.h"
 #include "scripts/scheme/DeckAlgorithmData.h"
@@ -429,6 +430,25 @@ TEST_F(SchemeLookups, ReplacementsTakeThePlaceOfLevelsWithTheirNumber) {
     EXPECT_EQ((*chapters[0].levels)[0].level, 400);
     LevelReplacementData{}.ReplaceLevels(chapters);
     EXPECT_EQ((*chapters[0].levels)[0].level, 400);
+}
+
+TEST_F(SchemeLookups, APackIsFoundByItsPlatformProductIdOnly) {
+    BankConfigData bank;
+    auto pack = [](const char* id, std::vector<std::pair<std::string, std::string>> store) {
+        BankPackData data;
+        data.id = id;
+        for (const auto& [name, product] : store)
+            data.store->set(name, product);
+        return data;
+    };
+    bank.packs = {pack("webOnly", {{"yookassa", "web_coins"}}), pack("coins", {{"android", "p_coins"}}),
+                  pack("again", {{"android", "p_coins"}})};
+    EXPECT_EQ(bank.GetPackDataWithProductId("p_coins")->id, "coins");
+    EXPECT_EQ(bank.GetPackDataWithProductId("web_coins"), nullptr);
+    // A pack not sold on the platform has the empty product id, which names no pack.
+    EXPECT_EQ(bank.GetPackDataWithProductId(""), nullptr);
+    bank.packs.reset();
+    EXPECT_EQ(bank.GetPackDataWithProductId("p_coins"), nullptr);
 }
 
 }  // namespace
