@@ -205,10 +205,7 @@ void ReplaceLevels() {
         return;
     }
     const Cfg::ChapterSource& source = Current().chapters;
-    std::vector<Scheme::ChapterData>* chapters = source.IsAlive() ? source() : nullptr;
-    if (chapters) {
-        Cfg::replacements->ReplaceLevels(*chapters);
-    }
+    Cfg::replacements->ReplaceLevels([&source] { return source.IsAlive() ? source() : nullptr; });
 }
 
 std::string Language(bool isLevelEditor) {

@@ -99,7 +99,8 @@ public:
     // else, and a `dst` that loads nothing, leaves the configuration as it is.
     static void Replace(const std::string& src, const std::string& dst);
 
-    // The chapters the level replacements go into (the levels manager's).
+    // The chapters the level replacements go into (the levels manager's), asked for only when the
+    // language has a replacement.
     static void SetChapterSource(ChapterSource source);
     // The language of the level editor, read by Init(true).
     static void SetLevelEditorLanguageSource(LanguageSource source);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/res/Resources.h"
 #include "libs/core/StringUtils.h"
 #include "libs/json/JsonUtils.h"
 #include "scripts/core/Cfg.h"
@@ -19,6 +20,7 @@ namespace {
 using Scheme::ChapterData;
 using Scheme::LevelData;
 using VardixGames::Core::StringUtils;
+using VardixGames::Json::JsonError;
 using VardixGames::Json::JsonUtils;
 
 bool HasLevels(const ChapterData& chapter) {
@@ -27,6 +29,37 @@ bool HasLevels(const ChapterData& chapter) {
 
 std::int32_t CurrentLevel() {
     return Profile::levels->CurrentLevel();
+}
+
+// The record of a chapter file; a file that is not a chapter raises, named in the log.
+std::optional<ChapterData> ReadChapterFile(const std::string& resource) {
+    try {
+        return JsonUtils::LoadResource<ChapterData>(resource);
+    } catch (const JsonError& error) {
+        Engine::Log::Error("[LevelsManager] The chapter file " + resource +
+                           " cannot be read: " + error.what());
+        throw;
+    }
+}
+
+std::string Describe(const std::optional<ChapterData>& chapter) {
+    if (!chapter) {
+        return "no chapter";
+    }
+    std::string text = "chapter " + std::to_string(chapter->chapterId);
+    return text + (HasLevels(*chapter) ? ", levels " + chapter->GetLevelsRange() : " without levels");
+}
+
+// The chapter was placed by its name, so a file that says otherwise is worth a line in the log.
+void CheckAgainstName(const std::string& resource, const ChapterFileName& name,
+                      const std::optional<ChapterData>& chapter) {
+    const std::string named = std::to_string(name.firstLevel) + " - " + std::to_string(name.lastLevel);
+    if (chapter && chapter->chapterId == name.chapterId && chapter->GetLevelsRange() == named) {
+        return;
+    }
+    Engine::Log::Error("[LevelsManager] The chapter file " + resource + " holds " + Describe(chapter) +
+                       ", not chapter " + std::to_string(name.chapterId) + ", levels " + named +
+                       " as its name says");
 }
 
 }  // namespace
@@ -39,15 +72,35 @@ LevelsManager::LevelsManager() {
 void LevelsManager::Initialize() {
     LoadChapters();
     if (Cfg::replacements) {
-        Cfg::replacements->ReplaceLevels(EditableChapters());
+        Cfg::replacements->ReplaceLevels([this] { return &EditableChapters(); });
     }
 }
 
 void LevelsManager::LoadChapters() {
     const std::string language = Scheme::SchemeContext::Language();
-    chapters_ = JsonUtils::LoadResources<ChapterData>(ChaptersFolder(language));
-    std::stable_sort(chapters_.begin(), chapters_.end(),
-                     [](const ChapterData& a, const ChapterData& b) { return a.chapterId < b.chapterId; });
+    struct Entry {
+        ChapterData chapter;
+        std::optional<UnreadFile> file;
+    };
+    std::vector<Entry> entries;
+    for (const std::string& resource : Engine::Resources::ListFolder(ChaptersFolder(language))) {
+        if (std::optional<ChapterFileName> name = ChapterFileName::Parse(resource)) {
+            Entry& entry = entries.emplace_back();
+            entry.chapter.chapterId = name->chapterId;
+            entry.file = UnreadFile{resource, *name};
+        } else if (std::optional<ChapterData> chapter = ReadChapterFile(resource)) {
+            entries.push_back({std::move(*chapter), std::nullopt});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.chapter.chapterId < b.chapter.chapterId;
+    });
+    chapters_.clear();
+    unread_.clear();
+    for (Entry& entry : entries) {
+        chapters_.push_back(std::move(entry.chapter));
+        unread_.push_back(std::move(entry.file));
+    }
     customLevels_ =
         JsonUtils::LoadResources<LevelData>("Levels/Custom/" + StringUtils::FirstCharToUpper(language) + "/");
     // A new language's chapters get their own virtual chapter.
@@ -64,14 +117,14 @@ std::string LevelsManager::ChaptersFolder(const std::string& language) const {
 }
 
 std::vector<std::size_t> LevelsManager::TemplatePositions(std::int32_t firstTemplateId,
-                                                          std::int32_t templatesAmount) const {
+                                                          std::int32_t templatesAmount) {
     std::vector<std::size_t> positions;
     std::string missing;
     for (std::int32_t position = firstTemplateId; position < firstTemplateId + templatesAmount; ++position) {
         const auto index = static_cast<std::size_t>(position - 1);
         if (index >= chapters_.size()) {
             missing += " " + std::to_string(position) + " (no chapter)";
-        } else if (!HasLevels(chapters_[index])) {
+        } else if (!HasLevels(Read(index))) {
             missing += " " + std::to_string(position) + " (chapter " +
                        std::to_string(chapters_[index].chapterId) + " has no levels)";
         } else {
@@ -131,27 +184,65 @@ void LevelsManager::ExpandChapters(std::int32_t firstTemplateId, std::int32_t te
     indexStale_ = true;
 }
 
-std::int32_t LevelsManager::LastLevelNumber() const {
-    auto last = std::find_if(chapters_.rbegin(), chapters_.rend(), HasLevels);
-    return last == chapters_.rend() ? 0 : last->levels->back().level;
+ChapterData& LevelsManager::Read(std::size_t position) {
+    if (position < unread_.size() && unread_[position]) {
+        const UnreadFile& file = *unread_[position];
+        std::optional<ChapterData> chapter = ReadChapterFile(file.resource);
+        CheckAgainstName(file.resource, file.name, chapter);
+        if (chapter) {
+            chapters_[position] = std::move(*chapter);
+        }
+        unread_[position].reset();
+        indexStale_ = true;
+    }
+    return chapters_[position];
 }
 
-const std::unordered_map<std::int32_t, LevelsManager::Position>& LevelsManager::Index() {
+void LevelsManager::ReadAll() {
+    for (std::size_t position = 0; position < unread_.size(); ++position) {
+        Read(position);
+    }
+    unread_.clear();
+}
+
+std::int32_t LevelsManager::LastLevelNumber() {
+    for (std::size_t position = chapters_.size(); position-- > 0;) {
+        if (const ChapterData& chapter = Read(position); HasLevels(chapter)) {
+            return chapter.levels->back().level;
+        }
+    }
+    return 0;
+}
+
+const std::vector<LevelsManager::Span>& LevelsManager::Spans() {
     if (indexStale_) {
-        index_.clear();
-        for (std::size_t chapter = 0; chapter < chapters_.size(); ++chapter) {
-            if (!chapters_[chapter].levels) {
-                continue;
-            }
-            const std::vector<LevelData>& levels = *chapters_[chapter].levels;
-            for (std::size_t level = 0; level < levels.size(); ++level) {
-                // The first place wins, as in a walk through the chapters.
-                index_.emplace(levels[level].level, Position{chapter, level});
+        spans_.clear();
+        for (std::size_t position = 0; position < chapters_.size(); ++position) {
+            Span& span = spans_.emplace_back();
+            if (position < unread_.size() && unread_[position]) {
+                span = {unread_[position]->name.firstLevel, unread_[position]->name.lastLevel};
+            } else if (const ChapterData& chapter = chapters_[position]; HasLevels(chapter)) {
+                auto [first, last] = std::minmax_element(
+                    chapter.levels->begin(), chapter.levels->end(),
+                    [](const LevelData& a, const LevelData& b) { return a.level < b.level; });
+                span = {first->level, last->level};
             }
         }
         indexStale_ = false;
     }
-    return index_;
+    return spans_;
+}
+
+std::optional<LevelsManager::Found> LevelsManager::Find(std::int32_t levelNumber) {
+    for (std::size_t position = 0; position < chapters_.size(); ++position) {
+        if (!Spans()[position].Covers(levelNumber)) {
+            continue;
+        }
+        if (const LevelData* level = Read(position).GetLevel(levelNumber)) {
+            return Found{position, level};
+        }
+    }
+    return std::nullopt;
 }
 
 const LevelData* LevelsManager::FindCustomLevel(std::int32_t levelNumber) const {
@@ -166,9 +257,8 @@ std::optional<LevelData> LevelsManager::GetLevel(std::int32_t levelNumber) {
             return *custom;
         }
     }
-    const auto& index = Index();
-    if (auto found = index.find(levelNumber); found != index.end()) {
-        return (*chapters_[found->second.chapter].levels)[found->second.level];
+    if (std::optional<Found> found = Find(levelNumber)) {
+        return *found->level;
     }
     if (levelNumber > SecondReuseChaptersLevel && !reuseLevels_.empty()) {
         const auto reuse =
@@ -182,17 +272,23 @@ std::optional<LevelData> LevelsManager::GetLevel(std::int32_t levelNumber) {
 }
 
 const ChapterData& LevelsManager::GetChapter(const LevelData& levelData) {
-    const auto& index = Index();
-    auto found = index.find(levelData.level);
-    return found == index.end() ? GetVirtualExtraChapter() : chapters_[found->second.chapter];
+    std::optional<Found> found = Find(levelData.level);
+    return found ? chapters_[found->chapter] : GetVirtualExtraChapter();
 }
 
 const ChapterData& LevelsManager::GetCurrentChapter() {
     const std::int32_t current = CurrentLevel();
-    auto found = std::find_if(chapters_.begin(), chapters_.end(), [current](const ChapterData& chapter) {
-        return HasLevels(chapter) && chapter.levels->back().level >= current;
-    });
-    return found == chapters_.end() ? GetVirtualExtraChapter() : *found;
+    for (std::size_t position = 0; position < chapters_.size(); ++position) {
+        // A chapter whose largest level is below the current one cannot end at or above it.
+        if (Spans()[position].last < current) {
+            continue;
+        }
+        if (const ChapterData& chapter = Read(position);
+            HasLevels(chapter) && chapter.levels->back().level >= current) {
+            return chapter;
+        }
+    }
+    return GetVirtualExtraChapter();
 }
 
 const ChapterData& LevelsManager::GetPreviousChapter() {
@@ -201,10 +297,10 @@ const ChapterData& LevelsManager::GetPreviousChapter() {
         return current;
     }
     if (&current == &GetVirtualExtraChapter()) {
-        return chapters_.back();
+        return Read(chapters_.size() - 1);
     }
     const auto position = static_cast<std::size_t>(&current - chapters_.data());
-    return position == 0 ? current : chapters_[position - 1];
+    return position == 0 ? current : Read(position - 1);
 }
 
 bool LevelsManager::OpensNewChapter(std::int32_t level) {
@@ -218,7 +314,7 @@ const ChapterData& LevelsManager::GetVirtualExtraChapter() {
         if (chapters_.empty()) {
             virtualExtraChapter_.emplace().chapterId = 1;
         } else {
-            virtualExtraChapter_ = chapters_.back().Copy();
+            virtualExtraChapter_ = Read(chapters_.size() - 1).Copy();
             virtualExtraChapter_->chapterId += 1;
         }
     }
@@ -240,7 +336,8 @@ bool LevelsManager::IsChapterAvailable(const ChapterData& chapter) const {
     return HasLevels(chapter) && CurrentLevel() >= chapter.levels->front().level;
 }
 
-std::vector<const ChapterData*> LevelsManager::Chapters() const {
+std::vector<const ChapterData*> LevelsManager::Chapters() {
+    ReadAll();
     std::vector<const ChapterData*> chapters;
     chapters.reserve(chapters_.size());
     for (const ChapterData& chapter : chapters_) {
@@ -250,11 +347,12 @@ std::vector<const ChapterData*> LevelsManager::Chapters() const {
 }
 
 std::vector<ChapterData>& LevelsManager::EditableChapters() {
+    ReadAll();
     indexStale_ = true;
     return chapters_;
 }
 
-bool LevelsManager::IsItEndlessChaptersState() const {
+bool LevelsManager::IsItEndlessChaptersState() {
     return CurrentLevel() > LastLevelNumber();
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // The level content of the player's language: the chapter files, extended by repeated template
 // chapters up to level 5000, the single custom levels and the pool of reuse levels beyond the
-// chapters; which level a number means and which chapter holds it.
+// chapters; which level a number means and which chapter holds it. A chapter file whose name gives
+// its levels ("chapter_{id}_lv{first}-{last}") is read only when one of its levels or the chapter
+// itself is first asked for, which keeps the start-up from parsing every chapter.
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "libs/core/Singleton.h"
+#include "scripts/level/ChapterFileName.h"
 #include "scripts/scheme/ChapterData.h"
 #include "scripts/scheme/LevelData.h"
 
@@ -50,40 +52,61 @@ public:
     float GetChapterProgress(const Scheme::ChapterData& chapter) const;
     bool IsChapterAvailable(const Scheme::ChapterData& chapter) const;
 
-    // A new list of the manager's own chapters, in order.
-    std::vector<const Scheme::ChapterData*> Chapters() const;
-    // The chapters for changing levels in place (replacements, the editor's save).
+    // A new list of the manager's own chapters, in order (every chapter file read).
+    std::vector<const Scheme::ChapterData*> Chapters();
+    // The chapters for changing levels in place (replacements, the editor's save), every file read.
     std::vector<Scheme::ChapterData>& EditableChapters();
     std::vector<Scheme::LevelData> CustomLevels() const { return customLevels_; }
     // The current level lies beyond the last level of the last chapter.
-    bool IsItEndlessChaptersState() const;
+    bool IsItEndlessChaptersState();
 
 private:
     // The one level number a custom level may stand in for, while it is the current level.
     static constexpr std::int32_t CustomLevelNumber = 22;
 
-    struct Position {
-        std::size_t chapter = 0;
-        std::size_t level = 0;
+    // The smallest and the largest level number of a chapter; empty for a chapter without levels.
+    struct Span {
+        std::int32_t first = 1;
+        std::int32_t last = 0;
+
+        bool Covers(std::int32_t levelNumber) const { return first <= levelNumber && levelNumber <= last; }
     };
 
-    // The numbers of the chapters' levels to their first place; rebuilt after any change.
-    const std::unordered_map<std::int32_t, Position>& Index();
+    // A chapter file placed by its name and not read yet.
+    struct UnreadFile {
+        std::string resource;
+        ChapterFileName name;
+    };
+
+    struct Found {
+        std::size_t chapter = 0;
+        const Scheme::LevelData* level = nullptr;
+    };
+
+    // The chapter at that place, its file read first if it was not yet.
+    Scheme::ChapterData& Read(std::size_t position);
+    void ReadAll();
+    // Each chapter's span, from its name while unread; rebuilt after any change.
+    const std::vector<Span>& Spans();
+    // The first level of that number in chapter order, as a walk through the chapters would find
+    // it; reads only the chapters whose span covers the number.
+    std::optional<Found> Find(std::int32_t levelNumber);
     const Scheme::LevelData* FindCustomLevel(std::int32_t levelNumber) const;
     // The number of the last level of the last chapter with levels; 0 without any.
-    std::int32_t LastLevelNumber() const;
+    std::int32_t LastLevelNumber();
     // The language's folder of chapter files.
     std::string ChaptersFolder(const std::string& language) const;
     // The template chapters that exist and have levels; logs what is missing.
-    std::vector<std::size_t> TemplatePositions(std::int32_t firstTemplateId,
-                                               std::int32_t templatesAmount) const;
+    std::vector<std::size_t> TemplatePositions(std::int32_t firstTemplateId, std::int32_t templatesAmount);
 
     std::vector<Scheme::ChapterData> chapters_;
+    // Per place in chapters_ (those past its end are read): the file still to read, if any.
+    std::vector<std::optional<UnreadFile>> unread_;
     std::vector<Scheme::LevelData> customLevels_;
     std::vector<std::size_t> reuseChapters_;
     std::vector<Scheme::LevelData> reuseLevels_;
     std::optional<Scheme::ChapterData> virtualExtraChapter_;
-    std::unordered_map<std::int32_t, Position> index_;
+    std::vector<Span> spans_;
     bool indexStale_ = true;
 };
 

@@ -11,11 +11,19 @@ const VardixGames::Json::StringMap<LevelData>& LevelReplacementData::GetLevels()
 }
 
 void LevelReplacementData::ReplaceLevels(std::vector<ChapterData>& chapters) const {
+    ReplaceLevels([&chapters] { return &chapters; });
+}
+
+void LevelReplacementData::ReplaceLevels(const std::function<std::vector<ChapterData>*()>& chapters) const {
     const VardixGames::Json::StringMap<LevelData>& replacements = GetLevels();
     if (!replacements || replacements->empty()) {
         return;
     }
-    for (ChapterData& chapter : chapters) {
+    std::vector<ChapterData>* target = chapters();
+    if (!target) {
+        return;
+    }
+    for (ChapterData& chapter : *target) {
         if (!chapter.levels) {
             continue;
         }

@@ -2,6 +2,7 @@
 // The "replacements" configuration: levels, keyed by their number in decimal, that take the place
 // of the loaded levels with that number.
 
+#include <functional>
 #include <vector>
 
 #include "libs/json/JsonRecord.h"
@@ -21,6 +22,9 @@ struct LevelReplacementData : VersionedConfig {
     // Puts the replacement in the place of every level of the chapters whose number is a key; the
     // replacement keeps its own `level`. A null or empty map changes nothing.
     void ReplaceLevels(std::vector<ChapterData>& chapters) const;
+    // The same on the chapters `chapters` gives, asked for only when there is a replacement to put
+    // in (chapters read on demand stay unread); a null answer changes nothing.
+    void ReplaceLevels(const std::function<std::vector<ChapterData>*()>& chapters) const;
 
     bool operator==(const LevelReplacementData&) const = default;
 

@@ -1,6 +1,7 @@
-// The levels manager over fixture chapter files: expansion by template chapters, the level and
-// chapter lookups, what a short or missing chapter set does, a language change and level
-// replacements that arrive after the load.
+// The levels manager over fixture chapter files, named plainly (read at the load) and named for
+// their levels (read when first asked for): expansion by template chapters, the level and chapter
+// lookups, what a short or missing chapter set does, a language change, level replacements that
+// arrive after the load, and chapter files that are broken or disagree with their names.
 
 #include "scripts/level/LevelsManager.h"
 
@@ -17,6 +18,7 @@
 
 #include "engine/base/Log.h"
 #include "libs/json/JsonDocument.h"
+#include "libs/json/JsonError.h"
 #include "libs/json/JsonValue.h"
 #include "scripts/scheme/ChapterData.h"
 #include "scripts/scheme/LevelData.h"
@@ -30,7 +32,7 @@ using Scheme::ChapterData;
 using Scheme::LevelData;
 using TestSupport::LogCapture;
 
-class LevelsManagerTest : public LevelsTest {
+class LevelsManagerFixture : public LevelsTest {
 protected:
     static LevelsManager& Manager() { return LevelsManager::Instance(); }
 
@@ -68,7 +70,17 @@ protected:
     }
 };
 
-TEST_F(LevelsManagerTest, GeneratedChaptersRepeatOneTemplateThenJoinTwoUpToLevel5000) {
+class LevelsManagerTest : public LevelsManagerFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    LevelsManagerTest() { namedChapterFiles = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(FileNames, LevelsManagerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "NamedForTheirLevels" : "PlainNames";
+                         });
+
+TEST_P(LevelsManagerTest, GeneratedChaptersRepeatOneTemplateThenJoinTwoUpToLevel5000) {
     WriteChapters("En", 16, 4);
     Manager().Initialize();
 
@@ -101,7 +113,7 @@ TEST_F(LevelsManagerTest, GeneratedChaptersRepeatOneTemplateThenJoinTwoUpToLevel
     EXPECT_EQ(ChapterById(751).levels->front().level, 3001);
 }
 
-TEST_F(LevelsManagerTest, NoChapterIsAddedWhenTheFilesReachLevel5000) {
+TEST_P(LevelsManagerTest, NoChapterIsAddedWhenTheFilesReachLevel5000) {
     WriteChapters("En", 15, 4);
     WriteChapter("En", 16, {61, 62, 63, 5000});
     Manager().Initialize();
@@ -112,7 +124,7 @@ TEST_F(LevelsManagerTest, NoChapterIsAddedWhenTheFilesReachLevel5000) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Level 4999 not found"));
 }
 
-TEST_F(LevelsManagerTest, TheCustomLevel22StandsInOnlyWhileLevel22IsTheCurrentOne) {
+TEST_P(LevelsManagerTest, TheCustomLevel22StandsInOnlyWhileLevel22IsTheCurrentOne) {
     WriteChapters("En", 16, 4);
     WriteAsset("Levels/Custom/En/custom_22.json", LevelJson(22, "custom 22"));
     WriteAsset("Levels/Custom/En/custom_23.json", LevelJson(23, "custom 23"));
@@ -131,7 +143,7 @@ TEST_F(LevelsManagerTest, TheCustomLevel22StandsInOnlyWhileLevel22IsTheCurrentOn
     EXPECT_EQ(Manager().CustomLevels().size(), 2U);
 }
 
-TEST_F(LevelsManagerTest, LevelsBeyondTheChaptersStepThroughTheTemplateLevelsAndWrap) {
+TEST_P(LevelsManagerTest, LevelsBeyondTheChaptersStepThroughTheTemplateLevelsAndWrap) {
     WriteChapters("En", 16, 4);
     Manager().Initialize();
 
@@ -149,7 +161,7 @@ TEST_F(LevelsManagerTest, LevelsBeyondTheChaptersStepThroughTheTemplateLevelsAnd
     EXPECT_EQ(ChapterById(11).levels->front().level, 41);
 }
 
-TEST_F(LevelsManagerTest, NumbersAbove5000InTheLastGeneratedChapterComeFromIt) {
+TEST_P(LevelsManagerTest, NumbersAbove5000InTheLastGeneratedChapterComeFromIt) {
     WriteChapters("En", 16, 3);
     Manager().Initialize();
 
@@ -160,7 +172,7 @@ TEST_F(LevelsManagerTest, NumbersAbove5000InTheLastGeneratedChapterComeFromIt) {
     EXPECT_EQ(WordOf(5005), "12.1");
 }
 
-TEST_F(LevelsManagerTest, ChapterLookupsFollowTheCurrentLevel) {
+TEST_P(LevelsManagerTest, ChapterLookupsFollowTheCurrentLevel) {
     WriteChapters("En", 16, 4);
     Manager().Initialize();
     const ChapterData& first = *Manager().Chapters().front();
@@ -186,7 +198,7 @@ TEST_F(LevelsManagerTest, ChapterLookupsFollowTheCurrentLevel) {
     EXPECT_TRUE(Manager().IsItEndlessChaptersState());
 }
 
-TEST_F(LevelsManagerTest, ChapterNamesPicturesAndCompletion) {
+TEST_P(LevelsManagerTest, ChapterNamesPicturesAndCompletion) {
     WriteChapter("En", 2, {8, 5, 6, 7});
     WriteChapter("En", 3, {9});
     Manager().Initialize();
@@ -211,7 +223,7 @@ TEST_F(LevelsManagerTest, ChapterNamesPicturesAndCompletion) {
     EXPECT_FLOAT_EQ(Manager().GetChapterProgress(second), 11.0F / 12.0F);
 }
 
-TEST_F(LevelsManagerTest, ShortChapterSetsExpandWithTheTemplatesThereAreAndLogOnce) {
+TEST_P(LevelsManagerTest, ShortChapterSetsExpandWithTheTemplatesThereAreAndLogOnce) {
     struct Case {
         const char* name;
         std::int32_t chapters;
@@ -228,8 +240,7 @@ TEST_F(LevelsManagerTest, ShortChapterSetsExpandWithTheTemplatesThereAreAndLogOn
         std::filesystem::remove_all(testFolder.Path() / "assets" / "Levels");
         WriteChapters("En", c.chapters, 4);
         if (c.emptyChapter) {
-            WriteAsset("Levels/En/chapter_" + std::to_string(c.emptyChapter) + ".json",
-                       R"({"chapterId":)" + std::to_string(c.emptyChapter) + R"(,"levels":[]})");
+            WriteChapter("En", c.emptyChapter, {});
         }
         LogCapture log;
         Manager().Initialize();
@@ -247,7 +258,7 @@ TEST_F(LevelsManagerTest, ShortChapterSetsExpandWithTheTemplatesThereAreAndLogOn
     }
 }
 
-TEST_F(LevelsManagerTest, WithoutChaptersTheCurrentChapterIsAnEmptyChapterOne) {
+TEST_P(LevelsManagerTest, WithoutChaptersTheCurrentChapterIsAnEmptyChapterOne) {
     LogCapture log;
     Manager().Initialize();
 
@@ -264,7 +275,7 @@ TEST_F(LevelsManagerTest, WithoutChaptersTheCurrentChapterIsAnEmptyChapterOne) {
     EXPECT_TRUE(Manager().IsItEndlessChaptersState());
 }
 
-TEST_F(LevelsManagerTest, ALanguageChangeBringsItsChaptersAndANewVirtualChapter) {
+TEST_P(LevelsManagerTest, ALanguageChangeBringsItsChaptersAndANewVirtualChapter) {
     CopyShippedConfiguration();
     WriteChapters("En", 16, 4);
     WriteChapters("Ru", 16, 5);
@@ -282,7 +293,7 @@ TEST_F(LevelsManagerTest, ALanguageChangeBringsItsChaptersAndANewVirtualChapter)
     EXPECT_EQ(virtualChapter.levels, last.levels);
 }
 
-TEST_F(LevelsManagerTest, TheIndexAnswersAsTheWalkThroughTheChapters) {
+TEST_P(LevelsManagerTest, TheIndexAnswersAsTheWalkThroughTheChapters) {
     WriteChapters("En", 16, 4);
     // A second level 5 in a later chapter: the first one wins.
     WriteChapter("En", 3, {9, 10, 5, 11, 12});
@@ -309,7 +320,7 @@ TEST_F(LevelsManagerTest, TheIndexAnswersAsTheWalkThroughTheChapters) {
     EXPECT_EQ(WordOf(5), "2.0");
 }
 
-TEST_F(LevelsManagerTest, AReplacementLoadedAfterTheChaptersIsTheLevelPlayed) {
+TEST_P(LevelsManagerTest, AReplacementLoadedAfterTheChaptersIsTheLevelPlayed) {
     CopyShippedConfiguration();
     WriteAsset("Configs/replacements.json",
                R"({"levelsRu":{},"levelsEn":{"7":)" + LevelJson(7, "replaced") + R"(},"version":1})");
@@ -326,13 +337,104 @@ TEST_F(LevelsManagerTest, AReplacementLoadedAfterTheChaptersIsTheLevelPlayed) {
     EXPECT_EQ(WordOf(7), "replaced");
 }
 
+// Chapter files named for their levels, as shipped: each is read when first asked for.
+class NamedChapterFilesTest : public LevelsManagerFixture {
+protected:
+    NamedChapterFilesTest() { namedChapterFiles = true; }
+
+    // 40 chapters of 4 levels, chapter `id` replaced by `body` under its own name.
+    std::string WriteChaptersWith(std::int32_t id, const std::string& body) {
+        std::filesystem::remove_all(testFolder.Path() / "assets" / "Levels");
+        WriteChapters("En", 40, 4);
+        const std::string path = ChapterPath("En", id, {4 * id - 3, 4 * id});
+        WriteAsset(path, body);
+        return path.substr(0, path.size() - std::string(".json").size());
+    }
+
+    static std::string ChapterJson(std::int32_t id, const std::vector<std::int32_t>& levels) {
+        std::string json = R"({"chapterId":)" + std::to_string(id) + R"(,"levels":[)";
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            json += (i ? "," : "") + LevelJson(levels[i], "odd." + std::to_string(i));
+        return json + "]}";
+    }
+};
+
+TEST_F(NamedChapterFilesTest, ABrokenChapterFileRaisesWhenFirstReadAndTheLogNamesIt) {
+    CopyShippedConfiguration();
+    struct Case {
+        const char* name;
+        std::int32_t broken;
+        // The load itself reads the reuse templates (places 11 to 16) and the last chapter.
+        bool readByTheLoad;
+    };
+    for (const Case& c : {Case{"a plain chapter", 20, false}, Case{"a template", 13, true},
+                          Case{"the last chapter", 40, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string resource = WriteChaptersWith(c.broken, R"({"chapterId":1,"levels":[{"level":)");
+        LogCapture log;
+        if (c.readByTheLoad) {
+            EXPECT_THROW(Manager().Initialize(), VardixGames::Json::JsonError);
+        } else {
+            ASSERT_NO_THROW(Manager().Initialize());
+            // The start-up's own asks: the first level and chapter, the configuration without
+            // replacements.
+            EXPECT_EQ(WordOf(1), "1.0");
+            EXPECT_EQ(Manager().GetCurrentChapter().chapterId, 1);
+            EXPECT_FALSE(Manager().IsItEndlessChaptersState());
+            EXPECT_NO_THROW(Cfg::Init(false));
+            EXPECT_EQ(WordOf(161), "11.0");
+            EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+
+            EXPECT_THROW(Manager().GetLevel(4 * c.broken - 1), VardixGames::Json::JsonError);
+            EXPECT_THROW(Manager().Chapters(), VardixGames::Json::JsonError);
+        }
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Error, "The chapter file " + resource + " cannot be read"));
+    }
+}
+
+TEST_F(NamedChapterFilesTest, AChapterFileThatDisagreesWithItsNameIsLoggedOnceAndServesWhatItHolds) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* holds;
+        const char* wordOf18;
+    };
+    const Case cases[] = {
+        {"another chapter number", ChapterJson(6, {17, 18, 19, 20}), "holds chapter 6, levels 17 - 20",
+         "odd.1"},
+        {"fewer levels", ChapterJson(5, {17, 18, 19}), "holds chapter 5, levels 17 - 19", "odd.1"},
+        {"other levels", ChapterJson(5, {21, 22}), "holds chapter 5, levels 21 - 22", "none"},
+        {"no levels", ChapterJson(5, {}), "holds chapter 5 without levels", "none"},
+        {"null", "null", "holds no chapter", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string resource = WriteChaptersWith(5, c.body);
+        Manager().Initialize();
+        LogCapture log;
+
+        EXPECT_EQ(WordOf(18), c.wordOf18);
+        EXPECT_EQ(WordOf(17) == "none", std::string(c.wordOf18) == "none");
+        const std::string line = "The chapter file " + resource + " " + c.holds +
+                                 ", not chapter 5, levels 17 - 20 as its name says";
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, line)) << line;
+        // Reading every chapter reads this one no second time.
+        Manager().Chapters();
+        int mentions = 0;
+        for (const LogCapture::Line& logged : log.Lines())
+            mentions += logged.text.find(resource) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(mentions, 1);
+    }
+}
+
 }  // namespace
 }  // namespace Game
 
 namespace Game {
 namespace {
 
-class ShippedChaptersTest : public LevelsManagerTest {
+class ShippedChaptersTest : public LevelsManagerFixture {
 protected:
     ShippedChaptersTest() {
         CopyShippedConfiguration();
@@ -355,6 +457,17 @@ TEST_F(ShippedChaptersTest, TheFirstThousandLevelsComeFromTheFilesInBothLanguage
             ASSERT_EQ(Manager().GetChapter(*level).chapterId, (number - 1) / 25 + 1) << number;
             ASSERT_GT(level->cards->size(), 0u) << number;
         }
+    }
+}
+
+TEST_F(ShippedChaptersTest, EveryChapterFileHoldsWhatItsNameSays) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        Profile::settings->data->language = language;
+        Manager().Initialize();
+        LogCapture log;
+        EXPECT_GE(Manager().Chapters().size(), 40u);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << log.Lines().front().text;
     }
 }
 

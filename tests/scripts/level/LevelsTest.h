@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -72,7 +73,9 @@ protected:
                R"("],"cards":[{"x":0,"y":0,"z":0,"letter":"A","special":""}]})";
     }
 
-    // A chapter file under Levels/<folder>/ whose levels carry the word "<id>.<i>" (i from 0).
+    // A chapter file under Levels/<folder>/ whose levels carry the word "<id>.<i>" (i from 0), in
+    // the place of any earlier file of that chapter. With `namedChapterFiles` a chapter with levels
+    // is named for its smallest and largest level, as shipped; otherwise "chapter_<id>".
     void WriteChapter(const std::string& folder, std::int32_t chapterId,
                       const std::vector<std::int32_t>& levels, bool wordScenarioAssistance = false) {
         std::string json = R"({"chapterId":)" + std::to_string(chapterId) + R"(,"wordScenarioAssistance":)" +
@@ -81,7 +84,27 @@ protected:
             json +=
                 (i ? "," : "") + LevelJson(levels[i], std::to_string(chapterId) + "." + std::to_string(i));
         }
-        WriteAsset("Levels/" + folder + "/chapter_" + std::to_string(chapterId) + ".json", json + "]}");
+        WriteAsset(ChapterPath(folder, chapterId, levels), json + "]}");
+    }
+
+    // Where WriteChapter puts that chapter, with any earlier file of it removed.
+    std::string ChapterPath(const std::string& folder, std::int32_t chapterId,
+                            const std::vector<std::int32_t>& levels) {
+        const std::string stem = "chapter_" + std::to_string(chapterId);
+        const std::filesystem::path dir = testFolder.Path() / "assets" / "Levels" / folder;
+        if (std::filesystem::exists(dir)) {
+            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+                const std::string name = entry.path().stem().string();
+                if (name == stem || name.starts_with(stem + "_lv"))
+                    std::filesystem::remove(entry.path());
+            }
+        }
+        std::string name = stem;
+        if (namedChapterFiles && !levels.empty()) {
+            auto [first, last] = std::minmax_element(levels.begin(), levels.end());
+            name += "_lv" + std::to_string(*first) + "-" + std::to_string(*last);
+        }
+        return "Levels/" + folder + "/" + name + ".json";
     }
 
     // `count` chapters numbered from 1 with `perChapter` levels each, numbered on from 1.
@@ -117,6 +140,7 @@ protected:
     TestSupport::FrameDriver driver;
     Engine::VirtualClock& clock = driver.Clock();
     TestSupport::TestFolder testFolder;
+    bool namedChapterFiles = false;
 };
 
 }  // namespace Game
