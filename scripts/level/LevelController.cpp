@@ -326,7 +326,7 @@ void LevelController::FinishLevel() {
     }
     LeavePlay();
     OnFinishLevel.Fire(false);
-    if (level.level >= Cfg::ads->GetInterstitial().exitLevelPlacement) {
+    if (level.level >= AdsController::Config().GetInterstitial().exitLevelPlacement) {
         AdsController::ShowInterstitial(AdContext::LevelExit, {});
     }
 }

@@ -159,8 +159,14 @@ void SimulatedAdNetwork::CreateBanner(const std::string& adUnitId, BannerPositio
 
 void SimulatedAdNetwork::SetBannerPlacement(const std::string& adUnitId, const std::string& placement) {
     calls_.Add("SetBannerPlacement", {{"adUnitId", adUnitId}, {"placement", placement}});
-    if (auto it = units_.find(adUnitId); it != units_.end())
-        it->second.placement = placement;
+    auto it = units_.find(adUnitId);
+    if (it == units_.end())
+        return;
+    Unit& unit = it->second;
+    unit.placement = placement;
+    // A strip on screen shows the placement it now reports.
+    if (unit.visible && unit.state == UnitState::Loaded && overlay_)
+        overlay_->ShowBanner(adUnitId, unit.position, placement);
 }
 
 void SimulatedAdNetwork::ShowBanner(const std::string& adUnitId) {

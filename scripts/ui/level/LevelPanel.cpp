@@ -48,6 +48,7 @@
 #include "scripts/ui/level/specialcards/SpecialCardViews.h"
 #include "scripts/ui/menu/HudBehaviour.h"
 #include "scripts/ui/menu/MenuWidgets.h"
+#include "scripts/ui/rewardcoins/RewardCoinsViews.h"
 
 namespace Game {
 
@@ -239,6 +240,7 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     panel->boosters =
         BoosterViews::Build(*root, *boosters, *field, *board, *deck, goal->checkComplete, CardSize);
     HintViews::Build(*root, hintPlace->Object(), *field, *board, *deck);
+    RewardCoinsViews::Build(*root, *board, *deck);
     field->Initialize();
     hud->Object().SetActive(true);
     root->SetActive(true);

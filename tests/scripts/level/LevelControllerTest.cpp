@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -352,17 +353,26 @@ TEST_F(LevelControllerTest, TheTutorialsOfTheFirstTwoLevelsHandOverToTheNextLeve
 TEST_F(LevelControllerTest, LeavingALevelAsksForTheExitInterstitialFromItsPlacementOn) {
     AdsController::ToggleWarnings();
     Application::isStarted = true;
+    // Without a loaded "ads" record the placement is its default, 20.
     struct Case {
+        std::optional<std::int32_t> placement;
         std::int32_t level;
         bool asked;
     };
-    for (const Case& c : {Case{19, false}, Case{20, true}, Case{21, true}}) {
-        SCOPED_TRACE(c.level);
+    for (const Case& c : {Case{20, 19, false}, Case{20, 20, true}, Case{20, 21, true}, Case{22, 21, false},
+                          Case{22, 22, true}, Case{std::nullopt, 19, false}, Case{std::nullopt, 20, true}}) {
+        SCOPED_TRACE(testing::Message() << c.placement.value_or(0) << " " << c.level);
+        if (c.placement)
+            Cfg::ads.emplace().interstitial->exitLevelPlacement = *c.placement;
+        else
+            Cfg::ads.reset();
+        Profile::items->SetCountByCheat(ProfileItems::Lives, 5);
         Play(c.level);
         LogCapture log;
         LevelController::FinishLevel();
         EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, "Interstitial:LevelExit"), c.asked);
     }
+    Cfg::ads.emplace();
     Play(3);
     Score(3);
     SetNoGoal();

@@ -339,6 +339,25 @@ TEST_F(AdNetworkTest, BannersShowAtTheirPositionAndPayPerImpression) {
                 ElementsAre("banner b 7 level_screen", "banner b 1 level_screen", "hide banner b"));
 }
 
+// The game shows a banner first and names its placement after, so a strip on screen is redrawn
+// with the new name; a hidden or still loading banner draws nothing until it shows.
+TEST_F(AdNetworkTest, APlacementSetOnAShownBannerRedrawsItsStrip) {
+    RecordingOverlay overlay;
+    network.SetOverlay(&overlay);
+    network.Initialize({"b"});
+    frames.StepFrame();
+    network.CreateBanner("b", BannerPosition::BottomCenter);
+    network.SetBannerPlacement("b", "bottomBanner");
+    network.ShowBanner("b");
+    network.SetBannerPlacement("b", "level_screen");  // still loading: nothing on screen yet
+    frames.StepFrames(2);
+    network.SetBannerPlacement("b", "win_screen");
+    network.HideBanner("b");
+    network.SetBannerPlacement("b", "main_screen");
+    EXPECT_THAT(overlay.lines,
+                ElementsAre("banner b 7 level_screen", "banner b 7 win_screen", "hide banner b"));
+}
+
 TEST_F(AdNetworkTest, TheMediationDebuggerLogsEveryUnit) {
     Ready("inter", AdFormat::Interstitial);
     network.LoadRewardedAd("reward");

@@ -110,6 +110,10 @@ TEST_F(OverlayTest, BannersAreStripsThatTakeClicks) {
     EXPECT_THAT(journal, ElementsAre("clicked b"));
     EXPECT_EQ(gameTaps, 0);
 
+    network.SetBannerPlacement("b", "win_screen");
+    frames.StepFrame();
+    EXPECT_EQ(frames.TextOf("AdBannerLabel"), "Simulated banner: win_screen");
+
     network.HideBanner("b");
     frames.StepFrame();
     EXPECT_EQ(frames.Find("AdBanner b"), nullptr);
