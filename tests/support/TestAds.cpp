@@ -1,5 +1,9 @@
 #include "tests/support/TestAds.h"
 
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/scheme/AdsConfigData.h"
@@ -17,7 +21,36 @@ Scheme::AppLovinPlacementData Placement(const char* name, Scheme::PlacementType 
     return placement;
 }
 
+struct ScreenRect {
+    Engine::Vector2 min;
+    Engine::Vector2 max;
+};
+
+ScreenRect RectOf(const Engine::GameObject& object) {
+    ScreenRect rect{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Engine::Vector2& corner : object.Transform().WorldCorners()) {
+        rect.min = {std::min(rect.min.x, corner.x), std::min(rect.min.y, corner.y)};
+        rect.max = {std::max(rect.max.x, corner.x), std::max(rect.max.y, corner.y)};
+    }
+    return rect;
+}
+
+bool Meet(const ScreenRect& a, const ScreenRect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 }  // namespace
+
+std::vector<std::string> TestAds::ButtonsUnder(const Engine::GameObject& strip,
+                                               const Engine::GameObject& screen) {
+    const ScreenRect banner = RectOf(strip);
+    std::vector<std::string> covered;
+    for (const Engine::Button* button : screen.GetComponentsInChildren<Engine::Button>(true)) {
+        if (Meet(banner, RectOf(button->Object())))
+            covered.push_back(button->Object().Name());
+    }
+    return covered;
+}
 
 Scheme::AppLovinSettingsData TestAds::Settings() {
     Scheme::AppLovinSettingsData settings;

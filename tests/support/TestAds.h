@@ -3,8 +3,14 @@
 // units of known ids, and the facade started on them.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "scripts/scheme/AppLovinSettingsData.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace TestSupport {
 
@@ -21,6 +27,10 @@ public:
     static void Start();
     // Banners show from that current level on.
     static void BannersFrom(std::int32_t level);
+    // The buttons under `screen`, shown or hidden, whose rectangle on screen meets the banner
+    // strip's (edges touching count), by name.
+    static std::vector<std::string> ButtonsUnder(const Engine::GameObject& strip,
+                                                 const Engine::GameObject& screen);
 };
 
 }  // namespace TestSupport

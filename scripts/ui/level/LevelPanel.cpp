@@ -64,6 +64,11 @@ constexpr float kFieldScale = 0.85f;
 constexpr float kFieldRaise = 132;
 constexpr float kBoardCardScale = 0.6f;
 constexpr float kSideItemSize = 130;
+// The bottom banner takes the lowest 50 points of a window at the reference width (100 units
+// here): the buttons and the deck under the board, and the lowest of them the deck's small
+// buttons, stand this much higher so that it covers none of them.
+constexpr float kBannerClearance = 64;
+constexpr float kBottomRowY = 150 + kBannerClearance;
 constexpr const char* FirstLevelTutorial = "TutorialFirstLevel";
 
 const Color BackgroundTop = Color::FromRgb(0x3B3F9E);
@@ -146,12 +151,12 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     SpecialCardViews::Install(*field, CardSize);
     auto* dealPoint = Anchored("DealStart", *root, {0.5f, 0}, {10, 10}, {0, -200});
 
-    auto* boardObject = Anchored("InputBoard", *root, {0.5f, 0}, {1040, 170}, {0, 360});
+    auto* boardObject = Anchored("InputBoard", *root, {0.5f, 0}, {1040, 150}, {0, 370});
     CardViews::Rounded(*boardObject, Color::FromRgb(0x14174A).WithAlpha(0.7f), 36);
-    auto* outline = CardViews::Child("Outline", *boardObject, {1050, 180});
+    auto* outline = CardViews::Child("Outline", *boardObject, {1050, 160});
     CardViews::Rounded(*outline, Color::FromRgb(0xFFD23F), 40);
     outline->SetAsFirstSibling();
-    auto* group = CardViews::Child("Group", *boardObject, {1000, 150});
+    auto* group = CardViews::Child("Group", *boardObject, {1000, 130});
     auto* layout = group->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetSpacing(0);
     layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -164,15 +169,17 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     auto* rate = CardViews::Label(*rateObject, 48, Color::FromRgb(0xFFD23F));
     rate->SetOutline(Engine::TextOutline{Color::FromRgb(0x1B1F5C), 2.0f});
 
-    auto* apply = MakeButton("Apply", *root, {310, 150}, Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E));
+    auto* apply =
+        MakeButton("Apply", *root, {310, kBottomRowY}, Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E));
     auto* applyText = ButtonLabel(*apply, "")->Object().AddComponent<VardixGames::Lang::LangText>();
-    auto* disabled =
-        MakeButton("ApplyDisabled", *root, {310, 150}, Color::FromRgb(0x8A8FB8), Color::FromRgb(0x5D618A));
+    auto* disabled = MakeButton("ApplyDisabled", *root, {310, kBottomRowY}, Color::FromRgb(0x8A8FB8),
+                                Color::FromRgb(0x5D618A));
     ButtonLabel(*disabled, "+0");
     disabled->SetInteractable(false);
-    auto* clear = MakeButton("Clear", *root, {-310, 150}, Color::FromRgb(0x4A7BD0), Color::FromRgb(0x2F5AA3));
+    auto* clear =
+        MakeButton("Clear", *root, {-310, kBottomRowY}, Color::FromRgb(0x4A7BD0), Color::FromRgb(0x2F5AA3));
     ButtonLabel(*clear, "\u2716");
-    auto* tip = Anchored("ClearTip", *root, {0.5f, 0}, {620, 110}, {-140, 290});
+    auto* tip = Anchored("ClearTip", *root, {0.5f, 0}, {620, 110}, {-140, 290 + kBannerClearance});
     CardViews::Rounded(*tip, Color::FromRgb(0xFFF8EC), 30);
     auto* tipText = CardViews::Child("Text", *tip, {580, 100});
     CardViews::Label(*tipText, 34, Color::FromRgb(0x3A2E2A));
@@ -204,6 +211,7 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     extraGoal->Transform().SetAnchoredPosition({290, -70});
 
     auto* deck = ExtraDeckView::Build(*root, *field, *extraGoal, CardSize);
+    deck->Transform().SetAnchoredPosition({0, kBannerClearance});
     auto* boosters = Anchored("Boosters", *root, {0.5f, 0}, {1040, 130}, {0, 520});
     board->extraDeck = deck;
     board->extraGoal = extraGoal;

@@ -49,10 +49,11 @@ using VardixGames::Core::TimedOperation;
 
 constexpr const char* RateUsTutorial = "rateus";
 constexpr float StoreWaitSeconds = 5;
+constexpr float TopBannerClearance = 104;
 
 // The game's name drawn in bold over a soft glow, one per language.
 Engine::GameObject* Logo(const char* name, Engine::GameObject* parent, const char* title) {
-    Engine::GameObject* logo = W::Place(name, parent, {900, 300}, {0, 560});
+    Engine::GameObject* logo = W::Place(name, parent, {900, 300}, {0, 560 - TopBannerClearance / 2});
     auto* glow = logo->AddComponent<Engine::Image>();
     glow->SetSprite(Engine::ShapeSprites::RoundedRectangle(150));
     glow->SetType(Engine::Image::Type::Sliced);
@@ -108,6 +109,8 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
 
     panel->bottomMenu = BottomMenuComponent::Build(root);
     panel->hud = HudBehaviour::Build(root, true);
+    // The top banner takes the highest 50 points of a window at the reference width.
+    panel->hud->Transform().SetAnchoredPosition({0, -TopBannerClearance});
     root->SetActive(true);
     return root;
 }

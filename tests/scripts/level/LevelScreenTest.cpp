@@ -2,6 +2,7 @@
 // and the new-chapter popup, the end of a level, the admin console's long tap, and the holder
 // layout of the screen's side items.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,8 @@
 #include "scripts/ui/level/HolderGroup.h"
 #include "scripts/ui/level/HolderItem.h"
 #include "sdk/ads/Ads.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
+#include "sdk/overlay/AdPlaceholders.h"
 #include "tests/libs/tav/TestPictures.h"
 #include "tests/scripts/level/LevelScreenFixture.h"
 #include "tests/scripts/ui/menu/RecordingPanel.h"
@@ -259,6 +262,28 @@ TEST_F(LevelScreenTest, TheLevelAsksForTheBottomBannerUnlessAdsAreOffOrNotReady)
         }
         LevelController::FinishLevel();
     }
+}
+
+// The strip of the simulated bottom banner, as a window draws it, covers none of the screen's
+// buttons (the deck's small ones below its cards included) at the two window sizes players use.
+TEST_F(LevelScreenTest, TheBottomBannerCoversNoButtonOfTheScreen) {
+    auto& network = Sdk::SimulatedAdNetwork::Shared();
+    Sdk::AdPlaceholders placeholders(network);
+    network.SetOverlay(&placeholders);
+    TestSupport::TestAds::Start();
+    TestSupport::TestAds::BannersFrom(1);
+    driver.StepFrames(2);
+    Play(FixtureLevel());
+    for (const Engine::Vector2 size : {Engine::Vector2{540, 960}, Engine::Vector2{720, 1280}}) {
+        SCOPED_TRACE(size.x);
+        driver.Backend().SetScreenSize(size);
+        driver.StepFrames(2);
+        const Engine::GameObject* strip =
+            driver.Find(std::string("AdBanner ") + TestSupport::TestAds::BannerUnit);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_THAT(TestSupport::TestAds::ButtonsUnder(*strip, Screen().Object()), testing::IsEmpty());
+    }
+    network.SetOverlay(nullptr);
 }
 
 TEST_F(LevelScreenTest, AHolderGroupOverflowsItsFirstMovableItemsToTheLeft) {

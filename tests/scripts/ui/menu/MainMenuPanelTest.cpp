@@ -1,5 +1,6 @@
 #include "scripts/ui/menu/MainMenuPanel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,6 +38,8 @@
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/wheel/GoldWheelPanel.h"
 #include "scripts/ui/wheel/WheelPanel.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
+#include "sdk/overlay/AdPlaceholders.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
 #include "tests/scripts/ui/menu/RecordingPanel.h"
 #include "tests/support/TestAds.h"
@@ -227,6 +230,28 @@ TEST_F(MainMenuPanelTest, TheMenuShowsTheTopBannerUnlessAdsAreOff) {
     EXPECT_EQ(AppLovinBannerController::ShownBanner(), "bottomBanner");
     EXPECT_EQ(AppLovinBannerController::CurrentPosition(), Scheme::PlacementPosition::TopCenter);
     EXPECT_EQ(AppLovinBannerController::CurrentPlacement(), "main_screen");
+}
+
+// The strip of the simulated top banner, as a window draws it, leaves the HUD's counters and
+// buttons free at the two window sizes players use.
+TEST_F(MainMenuPanelTest, TheTopBannerCoversNoButtonOfTheMenu) {
+    auto& network = Sdk::SimulatedAdNetwork::Shared();
+    Sdk::AdPlaceholders placeholders(network);
+    network.SetOverlay(&placeholders);
+    TestSupport::TestAds::Start();
+    TestSupport::TestAds::BannersFrom(1);
+    driver.StepFrames(2);
+    MainMenuPanel* menu = ShowMenu();
+    for (const Engine::Vector2 size : {Engine::Vector2{540, 960}, Engine::Vector2{720, 1280}}) {
+        SCOPED_TRACE(size.x);
+        driver.Backend().SetScreenSize(size);
+        driver.StepFrames(2);
+        const Engine::GameObject* strip =
+            driver.Find(std::string("AdBanner ") + TestSupport::TestAds::BannerUnit);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_THAT(TestSupport::TestAds::ButtonsUnder(*strip, menu->Object()), testing::IsEmpty());
+    }
+    network.SetOverlay(nullptr);
 }
 
 TEST_F(MainMenuPanelTest, ALanguageSwitchRendersTheMenuAgain) {
