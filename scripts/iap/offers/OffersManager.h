@@ -1,40 +1,75 @@
 #pragma once
-// The offers the main menu asks for on entry: the triple offer, the starter or pro offer and the
-// remove-ads popup and offer. None is configured yet: each answers no unless a test sets its
-// answer, and each shows the registry's stand-in.
+// The offers' rules for the whole run: the starter offer and, once it was bought, the pro offer;
+// the remove-ads offer in its level band and its timed bonus form; and the offer behaviours with
+// rules of their own (the triple offer). The main menu asks them in its popup chain.
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/routine/CancellationToken.h"
+#include "libs/core/Signal.h"
 #include "libs/core/Singleton.h"
+#include "libs/tav/Panel.h"
 #include "scripts/iap/offers/OfferBehaviour.h"
-#include "scripts/ui/UI.h"
+#include "scripts/iap/offers/OfferType.h"
+#include "scripts/scheme/AdsOfferData.h"
+#include "scripts/scheme/BankPackData.h"
 
 namespace Game {
 
-enum class OfferType { Triple };
+enum class AdsOfferState { Disabled = 0, Normal = 1, Bonus = 2 };
 
 class OffersManager : public Core::Singleton<OffersManager> {
 public:
-    bool needShowOffer = false;
-    bool needShowAdsPopup = false;
-    bool needShowAdsOffer = false;
+    static constexpr const char* PackStarterID = "starterBundle";
+    static constexpr const char* PackProID = "proBundle";
+    static constexpr const char* PackRemoveAdsID = "removeAds";
+    static constexpr const char* PackRemoveAdsBonusID = "removeAdsBonus";
+    static constexpr float StoreWaitSeconds = 5;
 
-    OfferBehaviour& GetOfferBehaviour(OfferType) { return triple_; }
+    // Fired when the remove-ads offer changes state (a bonus period starts, a pack is bought).
+    VardixGames::Core::Signal<> AdsOfferChanged;
+    // The remove-ads popup has shown in this run.
+    bool popupShown = false;
+    std::vector<std::unique_ptr<OfferBehaviour>> OfferBehaviours;
 
-    bool NeedShowOffer() const { return needShowOffer; }
-    void TryShowOffer() { GetActiveOfferPanel().Show(); }
-    // No purchase of the starter bundle is known yet, so the starter offer's panel.
-    Tav::Panel& GetActiveOfferPanel() const { return UI::OfferPanel; }
+    OffersManager();
+    ~OffersManager();
 
-    bool NeedShowAdsPopup() const { return needShowAdsPopup; }
-    // The panel it opened.
-    Tav::Panel& ShowAdsPopup() {
-        UI::AdsOfferPanel.Show();
-        return UI::AdsOfferPanel;
-    }
-    bool NeedShowAdsOffer() const { return needShowAdsOffer; }
-    void TryShowAdsOffer() { UI::AdsOfferPanel.Show(); }
+    // Null, with an error line, when no behaviour has that type.
+    OfferBehaviour* GetOfferBehaviour(OfferType offerType);
+    // Cancels every wait for the store started so far (the menu is gone).
+    void Dispose();
+
+    std::string GetActiveOfferId() const;
+    bool IsStarterOfferBuy() const;
+    Tav::Panel& GetActiveOfferPanel() const;
+    bool NeedShowOffer() const;
+    void TryShowOffer();
+
+    static Scheme::AdsOfferData Cfg();
+    bool IsAdsOffersAvailable() const;
+    AdsOfferState GetAdsOfferState() const;
+    Engine::DateTime GetAdsOfferTime() const;
+    bool NeedShowAdsPopup() const;
+    // The panel the menu waits for.
+    Tav::Panel& ShowAdsPopup();
+    bool NeedShowAdsOffer() const;
+    void TryShowAdsOffer();
+    // Starts a bonus period when one is due and shows it.
+    void ShowAdsOffer();
+
+    // The bank pack of that id, or null with an error line: an offer without its pack never shows.
+    static const Scheme::BankPackData* GetPack(const std::string& packId);
 
 private:
-    OfferBehaviour triple_{UI::TripleOfferPanel};
+    void ShowActiveOffer();
+    // Every wait since the last Dispose shares it.
+    Engine::CancellationToken NextToken();
+
+    Engine::CancellationSource cancellationTokenSource_;
 };
 
 }  // namespace Game

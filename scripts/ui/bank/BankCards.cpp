@@ -146,7 +146,7 @@ BankPackBehaviour* BankCards::CoinPack(const std::string& name, Engine::GameObje
     count->SetAlignment(Engine::TextAnchor::MiddleLeft);
     VardixGames::Lang::LangText* title = Name(card, {330, 64}, {-140, -45}, 38, Ink, Cream);
     title->Object().GetComponent<Engine::Text>()->SetAlignment(Engine::TextAnchor::MiddleLeft);
-    Engine::Text* benefit = BenefitBadge(card, {110, 55});
+    Engine::Text* benefit = BenefitBadge(card, {390, 100});
     Engine::Button* button = nullptr;
     Engine::Text* price = PriceButton(card, {330, 120}, {300, 0}, &button);
     auto* behaviour = Attach<BankPackBehaviour>(card, button, price);
@@ -159,7 +159,7 @@ BankPackBehaviour* BankCards::CoinPack(const std::string& name, Engine::GameObje
 BankPackBehaviour* BankCards::RemoveAds(const std::string& name, Engine::GameObject* parent) {
     Engine::GameObject* card = Card(name, parent, {CardWidth, 240});
     Icon(card, {170, 170}, {-390, 0}, "removeAds");
-    VardixGames::Lang::LangText* title = Name(card, {420, 100}, {-60, 0}, 56, Ink, Cream);
+    VardixGames::Lang::LangText* title = Name(card, {380, 100}, {-80, 0}, 56, Ink, Cream);
     Engine::Button* button = nullptr;
     Engine::Text* price = PriceButton(card, {330, 120}, {300, 0}, &button);
     auto* behaviour = Attach<BankPackBehaviour>(card, button, price);
@@ -170,7 +170,7 @@ BankPackBehaviour* BankCards::RemoveAds(const std::string& name, Engine::GameObj
 PiggyBankPackBehaviour* BankCards::Piggy(const std::string& name, Engine::GameObject* parent) {
     Engine::GameObject* card = Card(name, parent, {CardWidth, 260});
     W::Emoji("Icon", card, {180, 180}, {-390, 0}, "\U0001F437");
-    VardixGames::Lang::LangText* title = Name(card, {420, 80}, {-60, 50}, 52, Ink, Cream);
+    VardixGames::Lang::LangText* title = Name(card, {380, 80}, {-80, 50}, 52, Ink, Cream);
     Engine::GameObject* saved = W::Place("Coins", card, {420, 80}, {-60, -45});
     Icon(saved, {70, 70}, {-170, 0}, "coins");
     Engine::Text* coins = W::AddText(W::Place("Count", saved, {320, 76}, {40, 0}), 52,

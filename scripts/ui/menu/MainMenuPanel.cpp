@@ -125,6 +125,7 @@ void MainMenuPanel::OnDestroy() {
     VardixGames::Lang::Lang::onLanguageChanged.Remove(Engine::Action::Bind(this, &MainMenuPanel::Refresh));
     storeWait_.Cancel();
     storeWait_.Dispose();
+    OffersManager::Instance().Dispose();
     VardixGames::Core::DelayedCall::Remove(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu));
     StopWaiting();
 }
@@ -219,8 +220,12 @@ void MainMenuPanel::OnEnterMenu() {
         AwaitStoreForPiggyPanel();
         return;
     }
-    if (Tav::Panel* popup = ShowOfferOrWheel()) {
-        WaitForClose(*popup);
+    if (Tav::Panel* offer = TryShowOffer()) {
+        AwaitClose(*offer);
+        return;
+    }
+    if (Tav::Panel* wheel = ShowWheel()) {
+        WaitForClose(*wheel);
         return;
     }
     std::int32_t level = Profile::levels->CurrentLevel();
@@ -269,12 +274,12 @@ void MainMenuPanel::ShowPiggyPanel() {
     WaitForClose(UI::PiggyBankPanel);
 }
 
-Tav::Panel* MainMenuPanel::ShowOfferOrWheel() {
+Tav::Panel* MainMenuPanel::TryShowOffer() {
     OffersManager& offers = OffersManager::Instance();
-    OfferBehaviour& triple = offers.GetOfferBehaviour(OfferType::Triple);
-    if (triple.NeedShow()) {
-        triple.TryShow();
-        return &triple.GetPanel();
+    OfferBehaviour* triple = offers.GetOfferBehaviour(OfferType::Triple);
+    if (triple && triple->NeedShow()) {
+        triple->TryShow();
+        return &triple->GetPanel();
     }
     if (!allreadyShowOffer && offers.NeedShowOffer()) {
         allreadyShowOffer = true;
@@ -287,6 +292,10 @@ Tav::Panel* MainMenuPanel::ShowOfferOrWheel() {
         offers.TryShowAdsOffer();
         return &UI::AdsOfferPanel;
     }
+    return nullptr;
+}
+
+Tav::Panel* MainMenuPanel::ShowWheel() {
     if (GoldWheelPanel::NeedToShow()) {
         GoldWheelPanel::Show(false);
         return &UI::GoldWheelPanel;
@@ -306,8 +315,12 @@ void MainMenuPanel::OnStarsGiftRewarded() {
 
 void MainMenuPanel::WaitForClose(Tav::Panel& panel) {
     StopWaiting();
-    if (!panel.isShow)
-        return;
+    if (panel.isShow)
+        AwaitClose(panel);
+}
+
+void MainMenuPanel::AwaitClose(Tav::Panel& panel) {
+    StopWaiting();
     awaitedPanel_ = &panel;
     panel.onClosed.Once(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu));
 }

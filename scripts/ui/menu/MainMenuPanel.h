@@ -79,10 +79,15 @@ private:
     // The piggy bank's panel waits for the store, at most a few seconds.
     void AwaitStoreForPiggyPanel();
     void ShowPiggyPanel();
-    // The first due offer or wheel, shown; none when nothing is due.
-    Tav::Panel* ShowOfferOrWheel();
+    // The panel of the first due offer, which opens once the store is ready (or never); none
+    // when no offer is due.
+    Tav::Panel* TryShowOffer();
+    // The first due wheel, shown; none when no wheel is due.
+    Tav::Panel* ShowWheel();
     // The chain runs again one frame after that panel closes; only one such wait is kept.
     void WaitForClose(Tav::Panel& panel);
+    // The same for a panel that may open later; the wait goes with the menu.
+    void AwaitClose(Tav::Panel& panel);
     void StopWaiting();
 
     Tav::Panel* awaitedPanel_ = nullptr;

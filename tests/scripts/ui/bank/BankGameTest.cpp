@@ -7,6 +7,9 @@
 #include "scripts/core/Cfg.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileEvents.h"
+#include "scripts/profile/ProfilePayments.h"
+#include "scripts/profile/ProfilePiggyBank.h"
 #include "scripts/ui/UI.h"
 #include "sdk/overlay/WindowOverlays.h"
 #include "sdk/store/SimulatedStore.h"
@@ -23,12 +26,28 @@ const char* const GoldCard = "Panels/FrontCanvas/BankPanel/Scroll/Content/GoldSe
 // screen, played by taps: a player at level 14 sits in the main menu with nothing popping up.
 class BankGameTest : public ::testing::Test {
 protected:
-    BankGameTest() {
+    BankGameTest() { BootAtLevel(14); }
+
+    void BootAtLevel(std::int32_t level) {
         game.Boot();
-        Profile::levels->data->currentLevel = 14;
+        Profile::levels->data->currentLevel = level;
         Profile::levels->SaveLocal();
+        // The piggy bank's first showing and the triple offer come before the starter offer.
+        Profile::piggyBank->Show();
+        Profile::piggyBank->SaveLocal();
+        Scheme::ProfilePaymentsData& payments = *Profile::payments->data;
+        payments.TripleOfferStartDate = Profile::events->GetTime();
+        payments.TripleOfferNextStartDate = payments.TripleOfferStartDate.AddDays(30);
+        Profile::payments->SaveLocal();
         game.Boot();
-        Sdk::WindowOverlays::Install();
+        // A level that starts the weekly marathon announces it alone; the next start goes on.
+        Driver().StepFrames(3);
+        if (UI::MarathonStartPanel.isShow) {
+            Driver().StepFrames(3);
+            game.Boot();
+        }
+        if (!Sdk::WindowOverlays::IsInstalled())
+            Sdk::WindowOverlays::Install();
         Driver().StepFrames(3);
     }
     ~BankGameTest() override { Sdk::WindowOverlays::Uninstall(); }
@@ -96,6 +115,34 @@ TEST_F(BankGameTest, ADoubleTapOnACardStartsOnePurchase) {
     EXPECT_EQ(Driver().Find("SheetBuy"), nullptr);
     EXPECT_EQ(game.Coins(), coins + 1000);
     EXPECT_EQ(game.History(), 1u);
+}
+
+TEST_F(BankGameTest, TheStarterOfferOfTheMenuIsBoughtOnceAndTheProOfferComesNext) {
+    BootAtLevel(28);
+    ASSERT_TRUE(Driver().StepUntil([] { return UI::OfferPanel.isShow; }, 60));
+    const std::string offer = "Panels/FrontCanvas/OfferPanel/Window/";
+    EXPECT_NE(Driver().TextOf(offer + "BuyButton/Price"), "");
+    EXPECT_EQ(Driver().TextOf(offer + "Benefit/Label"), "200%");
+    const int coins = game.Coins();
+    ASSERT_TRUE(Driver().Tap(offer + "BuyButton"));
+    BuyOnTheSheet();
+    EXPECT_EQ(game.Coins(), coins + 1500);
+    EXPECT_TRUE(Profile::payments->WasBoughtAtLeastOnce("starterBundle"));
+    ASSERT_TRUE(UI::GoodsReceivingPanel.isShow);
+    EXPECT_TRUE(UI::OfferPanel.isShow);
+    ASSERT_TRUE(Driver().StepUntil([] { return !UI::GoodsReceivingPanel.isShow; }, 1200));
+    Driver().StepFrames(2);
+    EXPECT_FALSE(UI::OfferPanel.isShow);
+    EXPECT_EQ(game.Coins(), coins + 1500);
+    EXPECT_EQ(game.History(), 1u);
+    // Once per showing of the menu: the pro offer waits for the next one.
+    Driver().StepSeconds(1);
+    EXPECT_FALSE(UI::OfferProPanel.isShow);
+    ASSERT_TRUE(Driver().Tap("Panels/FrontCanvas/MainMenuPanel/BottomMenu/BankTab"));
+    Driver().StepFrames(2);
+    ASSERT_TRUE(Driver().Tap(std::string(Bank) + "TopBar/ReturnButton"));
+    ASSERT_TRUE(Driver().StepUntil([] { return UI::OfferProPanel.isShow; }, 60));
+    EXPECT_EQ(Driver().TextOf("Panels/FrontCanvas/OfferPanel/Window/Header/Title"), "Pro Pack");
 }
 
 }  // namespace

@@ -22,16 +22,22 @@
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileEvents.h"
 #include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/ProfileMarathon.h"
+#include "scripts/profile/ProfilePayments.h"
 #include "scripts/profile/ProfilePiggyBank.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/profile/TutorialProgress.h"
 #include "scripts/profile/features/StarsGiftProgress.h"
+#include "scripts/scheme/AdsOfferData.h"
+#include "scripts/scheme/BankConfigData.h"
 #include "scripts/scheme/MarathonConfigData.h"
 #include "scripts/scheme/PiggyBankData.h"
 #include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/StarsGiftData.h"
+#include "scripts/scheme/StarterPackData.h"
+#include "scripts/scheme/TripleOfferData.h"
 #include "scripts/tutorial/TutorialManager.h"
 #include "scripts/tutorial/TutorialScript.h"
 #include "scripts/ui/UI.h"
@@ -111,6 +117,42 @@ void AwaitMarathonClaim(bool claimDue) {
     Profile::marathon->data->isPrizeReceived = false;
 }
 
+// A bank holding every pack the offers show.
+std::vector<Scheme::BankPackData> OfferPacks() {
+    std::vector<Scheme::BankPackData> packs;
+    for (const char* id :
+         {"starterBundle", "proBundle", "removeAds", "removeAdsBonus", "triple_offer_1", "triple_offer_2",
+          "triple_offer_3", "triple_offer_all", "expensive_triple_offer_1", "expensive_triple_offer_2",
+          "expensive_triple_offer_3", "expensive_triple_offer_all"}) {
+        Scheme::BankPackData& pack = packs.emplace_back();
+        pack.id = id;
+        pack.items->set("coins", 100);
+    }
+    return packs;
+}
+
+// The offers' rules set so that each offer is due at the current level or not.
+void AwaitOffers(const Answers& a) {
+    const std::int32_t level = Profile::levels->CurrentLevel();
+    Cfg::bank.emplace().packs = OfferPacks();
+    Profile::payments->data.emplace();
+    OffersManager::Instance().popupShown = false;
+    Cfg::tripleOffer.emplace().firstShowLevel = a.tripleOffer ? 1 : 1000;
+    StarterPackData& starter = Cfg::starterPack.emplace();
+    starter.levelsForStarterPack = a.offer ? std::vector<std::int32_t>{level} : std::vector<std::int32_t>{};
+    starter.starterPackUpgradeLevel = 1000;
+    // No band of the normal remove-ads offer; the bonus periods run from level 1 when asked for.
+    Scheme::AdsOfferData& ads = Cfg::adsOffer.emplace();
+    ads.AdsOfferUpgradeLevel = a.adsPopup || a.adsOffer ? 1 : 1000;
+    ads.AdsOfferPopupLevel = a.adsPopup ? level : -1;
+    ads.AdsOfferTimeHours = 24;
+    if (!a.adsOffer) {
+        // A bonus period running for long: no new one is due.
+        Profile::payments->data->AdsOfferStartDate = Profile::events->GetTime();
+        Profile::payments->data->AdsOfferNextStartDate = Profile::events->GetTime().AddDays(1000);
+    }
+}
+
 void SetAnswers(const Answers& a) {
     Profile::starsGiftProgress->SetStars(a.starsGiftFull ? 10 : 0);
     UseMenuTutorial(a.tutorial);
@@ -119,11 +161,7 @@ void SetAnswers(const Answers& a) {
     // A piggy bank never shown asks to be shown once its level is reached; one shown full at
     // the current count of purchases does not.
     Profile::piggyBank->data->lastShowAt = a.piggyBank ? -2 : Profile::piggyBank->data->boughtCounter;
-    OffersManager& offers = OffersManager::Instance();
-    offers.GetOfferBehaviour(OfferType::Triple).needShow = a.tripleOffer;
-    offers.needShowOffer = a.offer;
-    offers.needShowAdsPopup = a.adsPopup;
-    offers.needShowAdsOffer = a.adsOffer;
+    AwaitOffers(a);
     GoldWheelPanel::needToShow = a.goldWheel;
     WheelPanel::needToShow = a.wheel;
 }
@@ -316,10 +354,11 @@ TEST_F(MainMenuPanelTest, TheEntryChainOpensTheFirstDuePopupAndGoesOnWhenItClose
         SCOPED_TRACE(c.name);
         GameNotifications::Reset();
         Profile::tutorialProgress->Reset();
-        SetAnswers(c.answers);
         SetLevel(c.level);
+        SetAnswers(c.answers);
         ShowMenu({0, c.afterLevelWin});
-        driver.StepFrames(3);
+        // The offers wait a moment, then for the store, before they open.
+        Pass(0.3);
         for (Tav::Panel* popup : ChainPopups())
             EXPECT_EQ(popup->isShow, popup == c.opens) << popup->resourcePath;
         EXPECT_EQ(GameNotifications::isInitialized, !c.opens && c.level >= 6 && !c.answers.tutorial);
@@ -340,10 +379,11 @@ TEST_F(MainMenuPanelTest, TheEntryChainOpensTheFirstDuePopupAndGoesOnWhenItClose
 }
 
 TEST_F(MainMenuPanelTest, TheStarterOfferIsTriedOncePerShowing) {
-    OffersManager::Instance().needShowOffer = true;
+    InitialiseStore();
     SetLevel(6);
+    SetAnswers({.offer = true});
     ShowMenu();
-    driver.StepFrames(2);
+    Pass(0.3);
     ASSERT_TRUE(UI::OfferPanel.isShow);
     UI::OfferPanel.behaviour.Get()->Close();
     driver.StepFrames(3);
