@@ -24,6 +24,7 @@
 #include "scripts/ui/level/LevelPanel.h"
 #include "scripts/ui/level/boosters/UseBoosterPanel.h"
 #include "scripts/ui/level/panels/LevelScreens.h"
+#include "scripts/ui/marathon/MarathonScreens.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
 #include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MainMenuPanel.h"
@@ -57,6 +58,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     Engine::Resources::RegisterBuilder(UI::ProfileAvatarPanel.resourcePath,
                                        Engine::Resources::Builder(&ProfileAvatarPanel::Build));
     GoodsReceivingPanel::Install();
+    MarathonScreens::Register();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
     LevelPanel::Register();

@@ -6,12 +6,27 @@
 
 #include "engine/ui/Color.h"
 #include "engine/ui/Sprites.h"
+#include "scripts/core/Cfg.h"
+#include "scripts/scheme/MarathonConfigData.h"
 
 namespace Game {
 
 namespace {
 
 constexpr const char* CrownEmoji = "\U0001F451";
+constexpr const char* MedalEmoji[] = {"\U0001F947", "\U0001F948", "\U0001F949"};
+// The chests of the crowned places are gifts, the others parcels.
+constexpr const char* TopChestEmoji = "\U0001F381";
+constexpr const char* ChestEmoji = "\U0001F4E6";
+constexpr std::size_t TopChests = 3;
+
+Engine::Gradient Across(unsigned from, unsigned to) {
+    return Engine::Gradient::TwoColors(Engine::Color::FromRgb(from), Engine::Color::FromRgb(to));
+}
+
+std::size_t PrizeCount() {
+    return Cfg::marathon && Cfg::marathon->prizes ? Cfg::marathon->prizes->size() : 0;
+}
 
 // The crown in another metal: each pixel's brightness carried onto the metal's colour, so the
 // shading and the outline survive.
@@ -35,11 +50,27 @@ std::shared_ptr<Engine::Sprite> Recoloured(const Engine::Sprite& gold, Engine::C
 
 MarathonUIStyle MarathonUIStyle::Default() {
     MarathonUIStyle style;
+    style.placeColors = {Across(0xFFE08A, 0xF5B82E), Across(0xEEF1F6, 0xC3CAD6), Across(0xF6C9A0, 0xD98B4A),
+                         Across(0xFFF8EC, 0xF3E6CF)};
+    style.addPlaceColors = {Across(0xFFF3C4, 0xFFE08A), Across(0xFFFFFF, 0xE3E7EE),
+                            Across(0xFBE3CC, 0xF0B886), Across(0xFFFFFF, 0xFFF8EC)};
+    style.playerGradient = Across(0x8FD9A8, 0x3BA55C);
+    style.botPlaceColor = Engine::Color::FromRgb(0x8A7A6A);
+    style.playerPlaceColor = Engine::Color::White();
+    style.botNickColor = Engine::Color::FromRgb(0x3A2E2A);
+    style.playerNickColor = Engine::Color::White();
+    style.botFrameColor = Engine::Color::FromRgb(0xF5A524);
+    style.playerFrameColor = Engine::Color::White();
+
     std::shared_ptr<Engine::Sprite> gold = Engine::Sprites::Emoji(CrownEmoji);
     if (!gold)
         return style;
     style.crowns = {gold, Recoloured(*gold, Engine::Color::FromRgb(0xD8DDE6), "silver"),
                     Recoloured(*gold, Engine::Color::FromRgb(0xD98B4A), "bronze")};
+    for (const char* medal : MedalEmoji)
+        style.badges.push_back(Engine::Sprites::Emoji(medal));
+    for (std::size_t i = 0; i < PrizeCount(); ++i)
+        style.boxes.push_back(Engine::Sprites::Emoji(i < TopChests ? TopChestEmoji : ChestEmoji));
     return style;
 }
 

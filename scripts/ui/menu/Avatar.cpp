@@ -1,6 +1,7 @@
 #include "scripts/ui/menu/Avatar.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/CloneMap.h"
 #include "scripts/feature/avatars/AvatarsCfg.h"
 
 namespace Game {
@@ -29,6 +30,14 @@ void Avatar::SetAvatar(const std::string& newAvatarName) {
     if (sprite)
         raw->SetUvRect(
             {sprite->U0(), sprite->V0(), sprite->U1() - sprite->U0(), sprite->V1() - sprite->V0()});
+}
+
+std::unique_ptr<Engine::Component> Avatar::Clone() const {
+    return std::make_unique<Avatar>(*this);
+}
+
+void Avatar::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(image);
 }
 
 }  // namespace Game

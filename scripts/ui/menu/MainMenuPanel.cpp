@@ -16,7 +16,6 @@
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
 #include "scripts/feature/marathon/Marathon.h"
-#include "scripts/feature/marathon/MarathonEndPanel.h"
 #include "scripts/feature/starsgift/StarsGiftManager.h"
 #include "scripts/iap/offers/OffersManager.h"
 #include "scripts/level/LevelsManager.h"
@@ -31,6 +30,7 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/menu/HudBehaviour.h"
+#include "scripts/ui/menu/MarathonButton.h"
 #include "scripts/ui/menu/MenuWidgets.h"
 #include "scripts/ui/menu/MessagePanel.h"
 #include "scripts/ui/menu/PiggyMenuButton.h"
@@ -94,6 +94,7 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->starsTooltip = gift->tooltipText;
 
     panel->featureButtons = W::Place("FeatureButtons", root, {1000, 180}, {0, 60});
+    MarathonButton::Build(panel->featureButtons.Get(), {-380, 0});
 
     Engine::GameObject* chapter = W::Pill("NextChapterLabel", root, {760, 96}, {0, -280},
                                           Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
@@ -209,7 +210,8 @@ void MainMenuPanel::OnEnterMenu() {
         UI::MarathonStartPanel.Show();
         return;
     }
-    if (MarathonEndPanel::NeedShow()) {
+    // The results are due while the marathon waits for its claim.
+    if (Marathon::IsRewardState()) {
         UI::MarathonEndPanel.Show();
         WaitForClose(UI::MarathonEndPanel);
         return;

@@ -15,7 +15,6 @@
 #include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/feature/marathon/Marathon.h"
-#include "scripts/feature/marathon/MarathonEndPanel.h"
 #include "scripts/feature/starsgift/StarsGiftManager.h"
 #include "scripts/iap/offers/OffersManager.h"
 #include "scripts/level/LevelsManager.h"
