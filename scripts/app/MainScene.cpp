@@ -10,6 +10,7 @@
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
 #include "scripts/feature/glossary/GlossaryManager.h"
+#include "scripts/feature/glossary/GlossaryPanel.h"
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelsManager.h"
@@ -65,6 +66,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     BuyCardsPanel::Register();
     BuyCardsOptionsPanel::Register();
     UseBoosterPanel::Register();
+    GlossaryPanel::Register();
     TutorialPanel::Register();
     Bank::BankScreens::Register();
 

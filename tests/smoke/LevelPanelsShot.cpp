@@ -32,40 +32,18 @@ namespace {
 
 using namespace Engine;
 
+using SmokeWindow::RunSeconds;
+using SmokeWindow::RunUntil;
+using SmokeWindow::Tap;
+
 std::unique_ptr<SdlBackend> backend;
 std::filesystem::path folder;
 bool allWritten = true;
-
-void RunSeconds(double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
-        Host::RunFrame();
-}
-
-bool RunUntil(bool (*condition)(), double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-        if (condition())
-            return true;
-        Host::RunFrame();
-    }
-    return condition();
-}
 
 void Shot(const char* name) {
     backend->RequestScreenshot((folder / name).string());
     Host::RunFrame();
     allWritten = SmokeWindow::ScreenshotWritten(*backend) && allWritten;
-}
-
-bool Tap(const std::string& path) {
-    GameObject* object = Scene::Find(path);
-    Button* button = object ? object->GetComponent<Button>() : nullptr;
-    if (!button) {
-        std::fprintf(stderr, "no button at %s\n", path.c_str());
-        return false;
-    }
-    button->OnClick().Invoke();
-    RunSeconds(0.5);
-    return true;
 }
 
 // Ends the running level with the score of `stars` stars.

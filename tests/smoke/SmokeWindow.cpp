@@ -6,6 +6,7 @@
 #include "engine/app/Host.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 
 namespace SmokeWindow {
@@ -20,6 +21,32 @@ std::unique_ptr<SdlBackend> Open(const SdlBackend::Options& options) {
     UISystem::Install();
     RenderSystem::Install(*backend);
     return backend;
+}
+
+void RunSeconds(double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+        Host::RunFrame();
+}
+
+bool RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        if (condition())
+            return true;
+        Host::RunFrame();
+    }
+    return condition();
+}
+
+bool Tap(const std::string& path) {
+    GameObject* object = Scene::Find(path);
+    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "no button at %s\n", path.c_str());
+        return false;
+    }
+    button->OnClick().Invoke();
+    RunSeconds(0.5);
+    return true;
 }
 
 void Close(std::unique_ptr<SdlBackend>& backend) {

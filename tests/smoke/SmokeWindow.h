@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/app/SdlBackend.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +22,14 @@ void Close(std::unique_ptr<Engine::SdlBackend>& backend);
 
 // Whether the last screenshot asked for was written; says so on stderr when not.
 bool ScreenshotWritten(const Engine::SdlBackend& backend);
+
+// Frames of the target rate for that long.
+void RunSeconds(double seconds);
+// Frames until the condition holds, at most that long; whether it held.
+bool RunUntil(const std::function<bool()>& condition, double seconds);
+// Clicks the button at the scene path, then runs half a second; false (said on stderr) when
+// there is none.
+bool Tap(const std::string& path);
 
 // A bold text centred in `object`.
 Engine::Text* Label(Engine::GameObject* object, const char* text, int size, Engine::Color color);

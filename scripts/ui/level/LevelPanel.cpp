@@ -8,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "libs/core/DelayedCall.h"
@@ -19,6 +18,7 @@
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/debug/Admin.h"
+#include "scripts/feature/glossary/GlossaryButton.h"
 #include "scripts/level/CardField.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/ExtraGoalBehaviour.h"
@@ -227,8 +227,7 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     holders->leftHolder = SideHolder("LeftHolder", *sides, 0, kSideItemSize / 2 + 16);
     auto* hintPlace = SideItem("HintPlace", *holders->rightHolder, 0, true);
     auto* glossary = SideItem("GlossaryButton", *holders->rightHolder, 1, true);
-    glossary->Object().AddComponent<Engine::Image>()->SetSprite(Engine::Sprites::Emoji("\U0001F4D6"));
-    glossary->Object().AddComponent<Engine::Button>();
+    Feature::ExplanatoryDictionary::GlossaryButton::Build(glossary->Object());
 
     auto* hud = HudBehaviour::Build(root, false);
 
@@ -252,8 +251,6 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     field->Initialize();
     hud->Object().SetActive(true);
     root->SetActive(true);
-    // The glossary has no screen yet, so its button stays out of the layout.
-    glossary->Object().SetActive(false);
     return root;
 }
 

@@ -52,7 +52,6 @@ public:
     // Where the word hint's button goes.
     Engine::Weak<Engine::GameObject> hintPlace;
     Engine::Weak<Engine::GameObject> dealStartPoint;
-    // Hidden until the glossary exists.
     Engine::Weak<Engine::GameObject> glossaryButton;
     std::optional<Scheme::LevelData> levelData;
     // How long the level number is held to open the admin console (debug only).

@@ -1,6 +1,6 @@
 #pragma once
-// A level test with the game server on a loopback test server: definitions are routed per word,
-// and the network is waited on frame by frame.
+// A level test (of any fixture Base derived from LevelsTest) with the game server on a loopback
+// test server: definitions are routed per word, and the network is waited on frame by frame.
 
 #include <chrono>
 #include <functional>
@@ -15,12 +15,13 @@
 
 namespace Game::Feature::ExplanatoryDictionary {
 
-class GlossaryFixture : public LevelsTest {
+template <typename Base>
+class GlossaryFixtureOn : public Base {
 protected:
-    GlossaryFixture() {
+    GlossaryFixtureOn() {
         gameServer.baseUrl = http.Url("/");
         VardixGames::Net::Server::SetDefault(&gameServer);
-        SetCurrentLevel(5);
+        Base::SetCurrentLevel(5);
         Manager().Initialize();
         Manager().WordDefinitionAddedSignal.Add([this] { ++added; });
     }
@@ -50,9 +51,9 @@ protected:
         while (Engine::HttpClient::InFlight() > 0) {
             ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "no answer";
             Engine::HttpClient::Wait(10);
-            driver.StepFrame();
+            Base::driver.StepFrame();
         }
-        driver.StepFrame();
+        Base::driver.StepFrame();
     }
 
     static std::vector<std::string> Words(const std::vector<Scheme::GlossaryResponse>& entries) {
@@ -68,5 +69,7 @@ protected:
     VardixGames::Net::Server gameServer;
     int added = 0;
 };
+
+using GlossaryFixture = GlossaryFixtureOn<LevelsTest>;
 
 }  // namespace Game::Feature::ExplanatoryDictionary
