@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/core/Cfg.h"
@@ -40,6 +41,16 @@ bool Meet(const ScreenRect& a, const ScreenRect& b) {
 }
 
 }  // namespace
+
+std::vector<const Engine::GameObject*> TestAds::BannerStrips() {
+    std::vector<const Engine::GameObject*> strips;
+    if (const Engine::GameObject* overlay = Engine::Scene::Find("SimulatedAds")) {
+        for (const Engine::GameObject* child : overlay->Children())
+            if (child->ActiveInHierarchy() && child->Name().starts_with("AdBanner "))
+                strips.push_back(child);
+    }
+    return strips;
+}
 
 std::vector<std::string> TestAds::ButtonsUnder(const Engine::GameObject& strip,
                                                const Engine::GameObject& screen) {

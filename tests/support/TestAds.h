@@ -27,6 +27,8 @@ public:
     static void Start();
     // Banners show from that current level on.
     static void BannersFrom(std::int32_t level);
+    // The banner strips the window's ad placeholders show now.
+    static std::vector<const Engine::GameObject*> BannerStrips();
     // The buttons under `screen`, shown or hidden, whose rectangle on screen meets the banner
     // strip's (edges touching count), by name.
     static std::vector<std::string> ButtonsUnder(const Engine::GameObject& strip,

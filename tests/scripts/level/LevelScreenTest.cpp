@@ -278,10 +278,9 @@ TEST_F(LevelScreenTest, TheBottomBannerCoversNoButtonOfTheScreen) {
         SCOPED_TRACE(size.x);
         driver.Backend().SetScreenSize(size);
         driver.StepFrames(2);
-        const Engine::GameObject* strip =
-            driver.Find(std::string("AdBanner ") + TestSupport::TestAds::BannerUnit);
-        ASSERT_NE(strip, nullptr);
-        EXPECT_THAT(TestSupport::TestAds::ButtonsUnder(*strip, Screen().Object()), testing::IsEmpty());
+        const auto strips = TestSupport::TestAds::BannerStrips();
+        ASSERT_EQ(strips.size(), 1u);
+        EXPECT_THAT(TestSupport::TestAds::ButtonsUnder(*strips[0], Screen().Object()), testing::IsEmpty());
     }
     network.SetOverlay(nullptr);
 }

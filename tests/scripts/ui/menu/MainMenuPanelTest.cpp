@@ -283,10 +283,9 @@ TEST_F(MainMenuPanelTest, TheTopBannerCoversNoButtonOfTheMenu) {
         SCOPED_TRACE(size.x);
         driver.Backend().SetScreenSize(size);
         driver.StepFrames(2);
-        const Engine::GameObject* strip =
-            driver.Find(std::string("AdBanner ") + TestSupport::TestAds::BannerUnit);
-        ASSERT_NE(strip, nullptr);
-        EXPECT_THAT(TestSupport::TestAds::ButtonsUnder(*strip, menu->Object()), testing::IsEmpty());
+        const auto strips = TestSupport::TestAds::BannerStrips();
+        ASSERT_EQ(strips.size(), 1u);
+        EXPECT_THAT(TestSupport::TestAds::ButtonsUnder(*strips[0], menu->Object()), testing::IsEmpty());
     }
     network.SetOverlay(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "scripts/ui/level/WinPanel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,8 @@
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
+#include "sdk/overlay/AdPlaceholders.h"
 #include "tests/scripts/ui/level/panels/LevelPopupsScene.h"
 #include "tests/support/TestAds.h"
 
@@ -77,6 +80,26 @@ TEST_F(WinPanelTest, NoStarShowsTheLoseFormWithoutCongratulationAfterItsDelay) {
     driver().StepFrames(2);
     EXPECT_TRUE(UI::MainMenuPanel.isShow);
     EXPECT_FALSE(UI::WinPanel.isShow);
+}
+
+// The strip of the simulated bottom banner, as a window draws it, covers none of the panel's
+// buttons, of the win form or the lose form, at the two window sizes players use.
+TEST_F(WinPanelTest, TheBottomBannerCoversNoButtonOfThePanel) {
+    auto& network = Sdk::SimulatedAdNetwork::Shared();
+    Sdk::AdPlaceholders placeholders(network);
+    network.SetOverlay(&placeholders);
+    TestSupport::TestAds::BannersFrom(1);
+    EndWithStars(3);
+    ASSERT_TRUE(UI::WinPanel.isShow);
+    for (const Engine::Vector2 size : {Engine::Vector2{540, 960}, Engine::Vector2{720, 1280}}) {
+        SCOPED_TRACE(size.x);
+        driver().Backend().SetScreenSize(size);
+        driver().StepFrames(2);
+        const auto strips = TestSupport::TestAds::BannerStrips();
+        ASSERT_EQ(strips.size(), 1u);
+        EXPECT_THAT(TestSupport::TestAds::ButtonsUnder(*strips[0], Panel().Object()), testing::IsEmpty());
+    }
+    network.SetOverlay(nullptr);
 }
 
 TEST_F(WinPanelTest, OnlyTheNewlyEarnedStarsFlyToTheMenu) {
