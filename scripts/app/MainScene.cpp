@@ -35,6 +35,7 @@
 #include "scripts/ui/menu/ProfilePanel.h"
 #include "scripts/ui/menu/SettingsPanel.h"
 #include "scripts/ui/rateus/RateUsPanelBehaviour.h"
+#include "scripts/ui/wheel/WheelScreens.h"
 #include "sdk/overlay/WindowOverlays.h"
 
 namespace Game {
@@ -60,6 +61,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
                                        Engine::Resources::Builder(&ProfileAvatarPanel::Build));
     GoodsReceivingPanel::Install();
     MarathonScreens::Register();
+    WheelScreens::Install();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
     LevelPanel::Register();

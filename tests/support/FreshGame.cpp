@@ -70,8 +70,7 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
 #include "scripts/ui/level/boosters/RandomizerBoosterBehaviour.h"
-#include "scripts/ui/wheel/GoldWheelPanel.h"
-#include "scripts/ui/wheel/WheelPanel.h"
+#include "scripts/ui/menu/MainMenuPanel.h"
 #include "sdk/ads/Ads.h"
 #include "sdk/att/Att.h"
 #include "sdk/devtodev/DevToDev.h"
@@ -177,8 +176,8 @@ void ResetScripts() {
     Game::TutorialManager::Reset();
     Game::Marathon::Reset();
     Game::BotSettings::Reset();
-    Game::WheelPanel::needToShow = false;
-    Game::GoldWheelPanel::needToShow = false;
+    Game::MainMenuPanel::showDueWheel = {};
+    Game::MainMenuPanel::addWheelButton = {};
     Game::WheelManager::onStateChanged.RemoveAll();
     Game::FirebaseManager::Reset();
     Game::IAPManager::Reset();

@@ -35,8 +35,6 @@
 #include "scripts/ui/menu/MessagePanel.h"
 #include "scripts/ui/menu/PiggyMenuButton.h"
 #include "scripts/ui/menu/PiggyPanel.h"
-#include "scripts/ui/wheel/GoldWheelPanel.h"
-#include "scripts/ui/wheel/WheelPanel.h"
 
 namespace Game {
 
@@ -95,6 +93,8 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
 
     panel->featureButtons = W::Place("FeatureButtons", root, {1000, 180}, {0, 60});
     MarathonButton::Build(panel->featureButtons.Get(), {-380, 0});
+    if (!addWheelButton.IsEmpty())
+        addWheelButton(*panel->featureButtons.Get());
 
     Engine::GameObject* chapter = W::Pill("NextChapterLabel", root, {760, 96}, {0, -280},
                                           Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
@@ -298,15 +298,7 @@ Tav::Panel* MainMenuPanel::TryShowOffer() {
 }
 
 Tav::Panel* MainMenuPanel::ShowWheel() {
-    if (GoldWheelPanel::NeedToShow()) {
-        GoldWheelPanel::Show(false);
-        return &UI::GoldWheelPanel;
-    }
-    if (WheelPanel::NeedToShow()) {
-        WheelPanel::Show();
-        return &UI::WheelPanel;
-    }
-    return nullptr;
+    return showDueWheel.IsEmpty() ? nullptr : showDueWheel();
 }
 
 void MainMenuPanel::OnStarsGiftRewarded() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Delegate.h"
 #include "engine/routine/CancellationToken.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,13 @@ public:
     static constexpr const char* NoLevelsKey = "#no_levels_msg";
     static constexpr int RateUsLevel = 17;
     static constexpr int NotificationsLevel = 6;
+
+    // The wheels lie above the menu and install these: the chain's gold and daily wheel steps,
+    // answering the wheel they showed or none, and the wheel's button in the feature row. They
+    // live for the process; FreshGame resets them.
+    static inline Engine::Delegate<Tav::Panel*()>& showDueWheel = *new Engine::Delegate<Tav::Panel*()>;
+    static inline Engine::Delegate<void(Engine::GameObject&)>& addWheelButton =
+        *new Engine::Delegate<void(Engine::GameObject&)>;
 
     Engine::Weak<Engine::GameObject> logoEn;
     Engine::Weak<Engine::GameObject> logoRu;

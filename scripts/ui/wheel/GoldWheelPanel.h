@@ -1,21 +1,65 @@
 #pragma once
-// The gold wheel, spun with a "gold_spin" item. Not built yet: its stand-in cannot spend the item,
-// so asking by the item would open it again after every close; it asks to be shown only when a
-// test sets `needToShow`.
+// The gold wheel: each spin costs a "gold_spin" bought in the store, and every prize is its
+// sector's first amount. While idle with a gold spin held it spins by itself; without one it
+// offers to buy a spin, or closes when the menu opened it.
 
-#include "scripts/ui/UI.h"
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Weak.h"
+#include "engine/ui/Button.h"
+#include "libs/lang/LangText.h"
+#include "scripts/ui/wheel/SpinningWheelPanel.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Game {
 
-class GoldWheelPanel {
+class GoldWheelPanel : public SpinningWheelPanel {
 public:
-    GoldWheelPanel() = delete;
+    static constexpr const char* PackId = "mirolan_golden_wheel";
+    static constexpr const char* PriceKey = "#wheel_special_price";
+    static constexpr float ButtonLockSeconds = 1;
+    static constexpr float RewardDelaySeconds = 1;
+    static constexpr float PrizeShownSeconds = 2;
 
-    static inline bool needToShow = false;
+    Engine::Weak<VardixGames::Lang::LangText> priceLabel;
+    Engine::Weak<Engine::Button> buySpinBtn;
+    // Opened by the daily wheel's gold sector.
+    bool fromPrizeSector = false;
+    // A purchase was started from this panel.
+    bool isBought = false;
+    bool buttonLocked = false;
 
-    static bool NeedToShow() { return needToShow; }
-    // `fromBank`: opened from the bank rather than by the menu.
-    static void Show(bool fromBank) { UI::GoldWheelPanel.Show({fromBank}); }
+    // A gold spin is held and the gold wheel has sectors.
+    static bool NeedToShow();
+    static void Show(bool fromPrizeSector);
+    static Engine::GameObject* Build(Engine::GameObject* parent);
+
+    void OnShow(const Tav::ShowData& data) override;
+    void SetState(WheelState next);
+    void UpdateSectors();
+    void CheckGoldSpin();
+    void BuySpin();
+    void Spin();
+    void WhenSpinComplete();
+    void GiveReward();
+    void WhenPrizeReceived();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    std::string InfoUrlKey(const std::string& language) const override { return "gold_" + language; }
+    std::string FallbackInfoUrlKey() const override { return "gold_en"; }
+    void CancelPendingCalls() override;
+
+private:
+    void UnlockButton() { buttonLocked = false; }
+
+    std::string prizeItem_;
+    std::int32_t prizeAmount_ = 0;
 };
 
 }  // namespace Game

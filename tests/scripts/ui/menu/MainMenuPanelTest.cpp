@@ -41,8 +41,6 @@
 #include "scripts/tutorial/TutorialScript.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
-#include "scripts/ui/wheel/GoldWheelPanel.h"
-#include "scripts/ui/wheel/WheelPanel.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/overlay/AdPlaceholders.h"
 #include "tests/scripts/ui/menu/MenuScene.h"
@@ -161,8 +159,13 @@ void SetAnswers(const Answers& a) {
     // the current count of purchases does not.
     Profile::piggyBank->data->lastShowAt = a.piggyBank ? -2 : Profile::piggyBank->data->boughtCounter;
     AwaitOffers(a);
-    GoldWheelPanel::needToShow = a.goldWheel;
-    WheelPanel::needToShow = a.wheel;
+    // The wheels answer through the menu's hook, gold first.
+    MainMenuPanel::showDueWheel = [a]() -> Tav::Panel* {
+        Tav::Panel* due = a.goldWheel ? &UI::GoldWheelPanel : (a.wheel ? &UI::WheelPanel : nullptr);
+        if (due)
+            due->Show();
+        return due;
+    };
 }
 
 class MainMenuPanelTest : public MenuSceneTest {
