@@ -10,6 +10,7 @@
 #include "scripts/profile/ProfileEvents.h"
 #include "scripts/profile/ProfilePayments.h"
 #include "scripts/profile/ProfilePiggyBank.h"
+#include "scripts/profile/ProfileWheel.h"
 #include "scripts/ui/UI.h"
 #include "sdk/overlay/WindowOverlays.h"
 #include "sdk/store/SimulatedStore.h"
@@ -39,6 +40,9 @@ protected:
         payments.TripleOfferStartDate = Profile::events->GetTime();
         payments.TripleOfferNextStartDate = payments.TripleOfferStartDate.AddDays(30);
         Profile::payments->SaveLocal();
+        // The daily wheel, which comes after the offers from its level on, has offered itself today.
+        Profile::wheel->SetSeen();
+        Profile::wheel->SaveLocal();
         game.Boot();
         // A level that starts the weekly marathon announces it alone; the next start goes on.
         Driver().StepFrames(3);
