@@ -218,7 +218,7 @@ void WordList::BuildLetters(Letters& letters) const {
     // Per word, the count of each folded letter, gathered in `seen` and cleared after the word.
     std::vector<std::uint32_t> seen;
     std::vector<std::uint16_t> order;
-    std::vector<std::uint16_t> foldedOfExact;
+    std::vector<std::uint16_t>& foldedOfExact = letters.foldedOfExact;
     for (std::size_t i = 0; i < size; ++i) {
         order.clear();
         for (char16_t unit : Units(i)) {
@@ -349,23 +349,31 @@ std::optional<std::size_t> WordList::FindPattern(std::u16string_view pattern) co
 
 WordList::Rack WordList::MakeRack(std::u16string_view letters) const {
     Rack rack;
-    rack.letters_ = &LetterIndex();
-    const UnitIndex& foldedUnits = rack.letters_->foldedUnits;
-    rack.counts_.assign(foldedUnits.Size(), 0);
+    MakeRack(letters, rack);
+    return rack;
+}
+
+void WordList::MakeRack(std::u16string_view letters, Rack& rack) const {
+    const Letters& index = LetterIndex();
+    rack.letters_ = &index;
+    rack.counts_.assign(index.foldedUnits.Size(), 0);
+    rack.mask_ = 0;
+    rack.stars_ = 0;
     rack.length_ = static_cast<std::int64_t>(letters.size());
     for (char16_t unit : letters) {
-        char16_t lower = WordCase::Lower(unit);
-        if (lower == u'*') {
+        if (unit == u'*') {
             ++rack.stars_;
             continue;
         }
-        std::uint16_t letter = foldedUnits.Find(lower);
+        // A unit some word holds was folded when the list's letters were made.
+        const std::uint16_t exact = index.exactUnits.Find(unit);
+        const std::uint16_t letter = exact != UnitIndex::None ? index.foldedOfExact[exact]
+                                                              : index.foldedUnits.Find(WordCase::Lower(unit));
         if (letter != UnitIndex::None) {
             ++rack.counts_[letter];
             rack.mask_ |= LetterBit(letter);
         }
     }
-    return rack;
 }
 
 bool WordList::CanMake(const Rack& rack, std::size_t index, std::int32_t remainderLimit) const {

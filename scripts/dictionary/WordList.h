@@ -35,7 +35,15 @@ public:
         bool MayHold(std::uint64_t wordMask, std::int32_t remainderLimit) const {
             const std::int64_t allowance = remainderLimit + stars_;
             const std::uint64_t missing = wordMask & ~mask_;
-            return length_ > 0 && allowance >= 0 && (missing == 0 || std::popcount(missing) <= allowance);
+            if (length_ == 0 || allowance < 0)
+                return false;
+            // Without an allowance, or with one, the bit count (a library call on plain x86-64)
+            // is not needed.
+            if (missing == 0)
+                return true;
+            if (allowance <= 1)
+                return allowance == 1 && (missing & (missing - 1)) == 0;
+            return std::popcount(missing) <= allowance;
         }
 
     private:
@@ -84,6 +92,8 @@ public:
     std::optional<std::size_t> FindPattern(std::u16string_view pattern) const;
 
     Rack MakeRack(std::u16string_view letters) const;
+    // The same into a rack kept between searches, reusing its storage.
+    void MakeRack(std::u16string_view letters, Rack& rack) const;
     // Whether the word at `index` can be built from the rack's letters in any order, with up to
     // `remainderLimit` letters missing and each "*" standing for one missing letter (case ignored).
     bool CanMake(const Rack& rack, std::size_t index, std::int32_t remainderLimit) const;
@@ -103,6 +113,8 @@ private:
         // Per word, at the places of its units: its folded letters, repeats of a letter side by side.
         std::vector<std::uint16_t> folded;
         std::vector<std::uint64_t> masks;
+        // The folded number of each exact unit's lower case.
+        std::vector<std::uint16_t> foldedOfExact;
         // Per length, in the order of byLength_.
         std::vector<std::vector<char16_t>> firstUnitsOfLength;
         std::vector<std::vector<std::uint64_t>> masksOfLength;

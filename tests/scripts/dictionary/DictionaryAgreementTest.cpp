@@ -141,15 +141,19 @@ TEST_P(ShippedLists, IsItWordMatchesTheScan) {
 
 TEST_P(ShippedLists, CanMakeWordMatchesTheStepwiseRemoval) {
     const Game::WordList& list = indexed->AllWords();
+    // A rack filled anew each round, as a search kept between calls does, answers as a new one.
+    Game::WordList::Rack kept;
     for (int round = 0; round < 3000; ++round) {
         std::u16string rack = RackNear(AnyWord());
         Game::WordList::Rack counted = list.MakeRack(rack);
+        list.MakeRack(rack, kept);
         for (int probe = 0; probe < 8; ++probe) {
             std::size_t index = static_cast<std::size_t>(Below(static_cast<int>(list.Size())));
             int remainder = Below(4) - 1;
             bool expected = DictionaryScan::CanMakeWord(rack, list.Units(index), remainder);
             ASSERT_EQ(list.CanMake(counted, index, remainder), expected)
                 << Engine::Utf8::FromUtf16(rack) << " / " << list.At(index) << " / " << remainder;
+            ASSERT_EQ(list.CanMake(kept, index, remainder), expected) << Engine::Utf8::FromUtf16(rack);
             ASSERT_EQ(DictionaryData::CanMakeWord(Engine::Utf8::FromUtf16(rack), list.At(index), remainder),
                       expected);
         }

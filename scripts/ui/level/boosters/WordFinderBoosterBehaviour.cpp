@@ -59,7 +59,7 @@ std::optional<WordFinderSearch::Cards> WordFinderBoosterBehaviour::GetLongestWor
     lastCardsOnField_ = std::move(pool);
     lastLongestWordCards_.reset();
     if (Cfg::dictionary)
-        lastLongestWordCards_ = WordFinderSearch::Find(field, deckCards, *Cfg::dictionary);
+        lastLongestWordCards_ = search_.Find(field, deckCards, *Cfg::dictionary);
     return lastLongestWordCards_;
 }
 

@@ -43,6 +43,7 @@ private:
     WordFinderSearch::Cards DeckCards() const;
     void MoveToBoard(CardBehaviour& card);
 
+    mutable WordFinderSearch search_;
     mutable std::optional<WordFinderSearch::Cards> lastCardsOnField_;
     mutable std::optional<WordFinderSearch::Cards> lastLongestWordCards_;
 };

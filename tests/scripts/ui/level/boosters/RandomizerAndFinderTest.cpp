@@ -210,8 +210,10 @@ TEST_F(RandomizerAndFinderTest, TheFinderTakesTheDeckFromTheTopDown) {
     };
     CardBehaviour* t = deckCard(u'T');
     CardBehaviour* x = deckCard(u'X');
+    // One search for all: what it keeps from a search (or a word list) must not leak into the next.
+    WordFinderSearch search;
     const auto find = [&](const WordFinderSearch::Cards& deck) {
-        return WordFinderSearch::Find(Field(), deck, *Cfg::dictionary);
+        return search.Find(Field(), deck, *Cfg::dictionary);
     };
     EXPECT_FALSE(find({x, t}));
     const auto found = find({t, x});
