@@ -5,6 +5,8 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/marathon/MarathonEndPanel.h"
 #include "scripts/ui/marathon/MarathonHtpPanel.h"
+#include "scripts/ui/marathon/MarathonPanel.h"
+#include "scripts/ui/marathon/MarathonPopupPanel.h"
 #include "scripts/ui/marathon/MarathonStartPanel.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
 
@@ -26,6 +28,9 @@ void MarathonScreens::Register() {
                                Resources::Builder(&MarathonHtpPanel::Build));
     Resources::RegisterBuilder(UI::MarathonEndPanel.resourcePath,
                                Resources::Builder(&MarathonEndPanel::Build));
+    Resources::RegisterBuilder(UI::MarathonPanel.resourcePath, Resources::Builder(&MarathonPanel::Build));
+    Resources::RegisterBuilder(UI::MarathonPopupPanel.resourcePath,
+                               Resources::Builder(&MarathonPopupPanel::Build));
     Marathon::showReceived = Marathon::ShowReceived(&ShowPrize);
 }
 

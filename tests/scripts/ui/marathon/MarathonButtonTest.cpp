@@ -8,6 +8,7 @@
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileMarathon.h"
+#include "scripts/profile/ProfileSettings.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/marathon/MarathonHtpPanel.h"
 #include "scripts/ui/marathon/MarathonStartPanel.h"
@@ -81,6 +82,8 @@ TEST_F(MarathonButtonTest, AnActiveButtonShowsThePlaceTheScoreAndTheTimeLeft) {
 
 TEST_F(MarathonButtonTest, ATapOpensTheTableTheResultsOrTheOfflineMessage) {
     Check();
+    Profile::marathon->data->rules = true;
+    Profile::settings->data->nickname = "Ann";
     MarathonButton::Build(screen, {0, 0});
     driver.StepFrame();
     ASSERT_TRUE(driver.Tap("MarathonButton"));
