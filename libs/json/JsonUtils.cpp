@@ -74,6 +74,11 @@ void JsonUtils::LogUnreadableRemote(std::string_view configName, const JsonError
                        ": the remote copy cannot be read, the shipped copy is used: " + error.what());
 }
 
+void JsonUtils::LogUnusableRemote(std::string_view configName, const std::string& member) {
+    Engine::Log::Error("## Config " + std::string(configName) +
+                       ": the remote copy is refused, the shipped copy is used: " + member);
+}
+
 std::string JsonUtils::Pretty(std::string_view json) {
     return JsonPretty::Print(json);
 }

@@ -19,6 +19,13 @@
 
 namespace VardixGames::Json {
 
+// A configuration record that reads well but cannot serve names the member at fault ("gifts[2].amount
+// below 1"), or none.
+template <typename T>
+concept NamesUnusableMember = requires(const T& record) {
+    { record.UnusableMember() } -> std::same_as<std::optional<std::string>>;
+};
+
 class JsonUtils {
 public:
     template <typename T>
@@ -104,8 +111,9 @@ public:
     }
 
     // The remote copy when its version is higher than the shipped copy's, else the shipped copy
-    // (logging both versions when both exist). A remote copy that cannot be read is outside input:
-    // it is logged and the shipped copy serves; a shipped copy that cannot be read raises.
+    // (logging both versions when both exist). A remote copy that cannot be read or cannot serve is
+    // outside input: it is logged and the shipped copy serves; a shipped copy that cannot be read
+    // raises.
     template <typename T>
     requires std::derived_from<T, Scheme::VersionedConfig>
     static std::optional<T> FromFirebaseOrConfig(std::string_view configName, std::string_view folder) {
@@ -118,15 +126,17 @@ public:
         return remote ? remote : shipped;
     }
 
-    // The remote copy, or none when it cannot be read (logged).
+    // The remote copy, or none when it cannot be read or cannot serve (logged).
     template <typename T>
     static std::optional<T> ReadableRemote(std::string_view configName) {
-        try {
-            return FromFirebase<T>(configName);
-        } catch (const JsonError& error) {
-            LogUnreadableRemote(configName, error);
-            return std::nullopt;
+        std::optional<T> remote = ParsedRemote<T>(configName);
+        if constexpr (NamesUnusableMember<T>) {
+            if (std::optional<std::string> member = remote ? remote->UnusableMember() : std::nullopt) {
+                LogUnusableRemote(configName, *member);
+                return std::nullopt;
+            }
         }
+        return remote;
     }
 
     template <typename T>
@@ -145,8 +155,20 @@ public:
     static std::string Pretty(std::string_view json);
 
 private:
+    // The remote copy, or none when it cannot be read (logged).
+    template <typename T>
+    static std::optional<T> ParsedRemote(std::string_view configName) {
+        try {
+            return FromFirebase<T>(configName);
+        } catch (const JsonError& error) {
+            LogUnreadableRemote(configName, error);
+            return std::nullopt;
+        }
+    }
+
     static void LogVersions(std::string_view configName, std::int32_t remote, std::int32_t shipped);
     static void LogUnreadableRemote(std::string_view configName, const JsonError& error);
+    static void LogUnusableRemote(std::string_view configName, const std::string& member);
 
     template <typename T>
     static std::string_view TypeName() {

@@ -26,6 +26,7 @@
 #include "scripts/ui/level/boosters/UseBoosterPanel.h"
 #include "scripts/ui/level/panels/LevelScreens.h"
 #include "scripts/ui/marathon/MarathonScreens.h"
+#include "scripts/ui/menu/DailyGiftPanel.h"
 #include "scripts/ui/menu/GoodsReceivingPanel.h"
 #include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MainMenuPanel.h"
@@ -33,6 +34,7 @@
 #include "scripts/ui/menu/PrivacyPanel.h"
 #include "scripts/ui/menu/ProfileAvatarPanel.h"
 #include "scripts/ui/menu/ProfilePanel.h"
+#include "scripts/ui/menu/RewardGiftPanel.h"
 #include "scripts/ui/menu/SettingsPanel.h"
 #include "scripts/ui/rateus/RateUsPanelBehaviour.h"
 #include "scripts/ui/wheel/WheelScreens.h"
@@ -62,6 +64,8 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     GoodsReceivingPanel::Install();
     MarathonScreens::Register();
     WheelScreens::Install();
+    DailyGiftPanel::Register();
+    RewardGiftPanel::Register();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
     LevelPanel::Register();

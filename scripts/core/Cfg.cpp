@@ -145,17 +145,37 @@ private:
 };
 
 template <typename T>
-std::optional<T> LoadConfig(const std::string& key, Problems& problems) {
-    const std::string path = std::string(ConfigFolder) + "/" + key;
-    if (!ShippedFileExists(path)) {
-        problems.Add(path + ": the file is missing");
-    }
+std::optional<T> ReadConfig(const std::string& key, const std::string& path, Problems& problems) {
     try {
         return VardixGames::Json::JsonUtils::FromFirebaseOrConfig<T>(key, ConfigFolder);
     } catch (const VardixGames::Json::JsonError& error) {
         problems.Add(path + ": " + error.what());
         return std::nullopt;
     }
+}
+
+// What makes a record that was read unfit to serve, if anything.
+template <typename T>
+std::optional<std::string> UnusableMember(const std::optional<T>& record) {
+    if constexpr (VardixGames::Json::NamesUnusableMember<T>) {
+        if (record) {
+            return record->UnusableMember();
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename T>
+std::optional<T> LoadConfig(const std::string& key, Problems& problems) {
+    const std::string path = std::string(ConfigFolder) + "/" + key;
+    if (!ShippedFileExists(path)) {
+        problems.Add(path + ": the file is missing");
+    }
+    std::optional<T> record = ReadConfig<T>(key, path, problems);
+    if (const std::optional<std::string> member = UnusableMember(record)) {
+        problems.Add(path + ": " + *member);
+    }
+    return record;
 }
 
 // The extra-deck and common lists may be left out: their users then search the main list.
@@ -260,8 +280,11 @@ void Cfg::Replace(const std::string& src, const std::string& dst) {
         }
         done = true;
         try {
-            if (std::optional<T> record =
-                    VardixGames::Json::JsonUtils::FromFirebaseOrConfig<T>(dst, ConfigFolder)) {
+            std::optional<T> record =
+                VardixGames::Json::JsonUtils::FromFirebaseOrConfig<T>(dst, ConfigFolder);
+            if (const std::optional<std::string> member = UnusableMember(record)) {
+                Engine::Log::Error("[Cfg] Replace " + src + " with " + dst + " refused: " + *member);
+            } else if (record) {
                 field = std::move(record);
             }
         } catch (const VardixGames::Json::JsonError& error) {

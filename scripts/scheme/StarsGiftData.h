@@ -2,7 +2,10 @@
 // The "stars_gift" configuration: from which level it runs, its tooltip, the extra-goal reward and
 // the stages.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
@@ -28,6 +31,16 @@ struct StarsGiftData : VersionedConfig {
             }
         }
         return &GiftStages->back();
+    }
+
+    // Without stages there is no stage to fill; one needing no star would pay at every menu entry.
+    std::optional<std::string> UnusableMember() const {
+        if (!GiftStages || GiftStages->empty())
+            return "GiftStages empty";
+        for (std::size_t i = 0; i < GiftStages->size(); ++i)
+            if ((*GiftStages)[i].StarsCapacity < 1)
+                return "GiftStages[" + std::to_string(i) + "].StarsCapacity below 1";
+        return std::nullopt;
     }
 
     bool operator==(const StarsGiftData&) const = default;

@@ -29,6 +29,7 @@
 #include "scripts/tutorial/TutorialManager.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/chapter/ChapterBackgrounds.h"
+#include "scripts/ui/menu/DailyGiftButton.h"
 #include "scripts/ui/menu/HudBehaviour.h"
 #include "scripts/ui/menu/MarathonButton.h"
 #include "scripts/ui/menu/MenuWidgets.h"
@@ -95,6 +96,7 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     MarathonButton::Build(panel->featureButtons.Get(), {-380, 0});
     if (!addWheelButton.IsEmpty())
         addWheelButton(*panel->featureButtons.Get());
+    DailyGiftButton::Build(panel->featureButtons.Get(), {-380, -200});
 
     Engine::GameObject* chapter = W::Pill("NextChapterLabel", root, {760, 96}, {0, -280},
                                           Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));

@@ -192,6 +192,54 @@ TEST_F(CfgFixture, AnUnreadableRemoteValueKeepsTheShippedRecordAndTheLoadGoesOn)
     EXPECT_TRUE(Cfg::wheel && Cfg::support);
 }
 
+// Gift records whose missing members read as 0 would give gifts without end, or crash.
+TEST_F(CfgFixture, AGiftRecordThatCannotServeIsRefusedNamingKeyAndMember) {
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* member;
+    };
+    const std::vector<Case> cases = {
+        {"daily_gift", R"({"rewardedGiftRenewalSeconds":60,"gifts":[],"version":9})",
+         "freeGiftRenewalSeconds"},
+        {"daily_gift", R"({"freeGiftRenewalSeconds":60,"rewardedGiftRenewalSeconds":-5,"version":9})",
+         "rewardedGiftRenewalSeconds"},
+        {"stars_gift", R"({"LevelStart":1,"version":9})", "GiftStages empty"},
+        {"stars_gift", R"({"GiftStages":[{"Stage":1,"StarsCapacity":5},{"Stage":2}],"version":9})",
+         "GiftStages[1].StarsCapacity"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        remote_.clear();
+        remote_[c.key] = c.text;
+        LogCapture log;
+        ASSERT_NO_THROW(Cfg::Init(false));
+        EXPECT_EQ(Cfg::dailyGift->freeGiftRenewalSeconds, 86400);
+        EXPECT_EQ(Cfg::dailyGift->rewardedGiftRenewalSeconds, 86400);
+        EXPECT_EQ(Cfg::starsGift->GiftStages->size(), 5u);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("## Config ") + c.key));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.member));
+
+        // Shipped so, the build itself is broken; as an A/B group's record it is not taken.
+        remote_.clear();
+        Cfg::Init(false);
+        Ship(std::string("Configs/") + c.key + "_broken.json", c.text);
+        Cfg::Replace(c.key, std::string(c.key) + "_broken");
+        EXPECT_EQ(Cfg::dailyGift->freeGiftRenewalSeconds, 86400);
+        EXPECT_EQ(Cfg::starsGift->GiftStages->size(), 5u);
+        std::string original;
+        {
+            std::ifstream file(folder_.Path() / "Configs" / (std::string(c.key) + ".json"));
+            original.assign(std::istreambuf_iterator<char>(file), {});
+        }
+        Ship(std::string("Configs/") + c.key + ".json", c.text);
+        const std::string error = InitError();
+        EXPECT_NE(error.find(std::string("Configs/") + c.key + ": "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.member), std::string::npos) << error;
+        Ship(std::string("Configs/") + c.key + ".json", original);
+    }
+}
+
 TEST_F(CfgFixture, AMissingReplacementsRecordStopsNoLaterKey) {
     fs::remove(folder_.Path() / "Configs/replacements.json");
     LogCapture log;

@@ -72,6 +72,9 @@ MenuSceneTest::MenuSceneTest()
     app->sounds.tapBtn.clip = RecordedClip("tapBtn");
     app->sounds.starProgress.clip = RecordedClip("starProgress");
     app->sounds.starFly.clip = RecordedClip("starFly");
+    app->sounds.boxOpen.clip = RecordedClip("boxOpen");
+    app->sounds.windowOpen.clip = RecordedClip("windowOpen");
+    app->sounds.useTip.clip = RecordedClip("useTip");
     PanelsRoot::Build();
 
     screen = Engine::GameObject::Create("TestScreen");
