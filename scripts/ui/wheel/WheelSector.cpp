@@ -46,12 +46,14 @@ WheelSector* WheelSector::Build(Engine::GameObject* parent, float radius) {
     ground->SetRaycastTarget(false);
     sector->bg = ground;
 
-    Engine::GameObject* item = W::Place("Item", root, {radius * 0.4f, radius * 0.62f}, {0, radius * 0.66f});
+    // The amount sits outermost, where the wedge is widest; the icon below it.
+    Engine::GameObject* item = W::Place("Item", root, {radius * 0.4f, radius * 0.62f}, {0, radius * 0.6f});
     sector->item = item;
-    sector->icon = W::Emoji("Icon", item, {radius * 0.3f, radius * 0.3f}, {0, radius * 0.09f}, "\U0001FA99");
-    sector->count = W::AddText(
-        W::Place("Count", item, {radius * 0.42f, radius * 0.16f}, {0, -radius * 0.16f}),
-        static_cast<int>(radius * 0.12f), Engine::Color::White(), Engine::Color::FromRgb(0x3A2E2A));
+    sector->icon =
+        W::Emoji("Icon", item, {radius * 0.28f, radius * 0.28f}, {0, -radius * 0.07f}, "\U0001FA99");
+    sector->count = W::AddText(W::Place("Count", item, {radius * 0.4f, radius * 0.14f}, {0, radius * 0.21f}),
+                               static_cast<int>(radius * 0.12f), Engine::Color::White(),
+                               Engine::Color::FromRgb(0x3A2E2A));
 
     Engine::GameObject* gold = W::Place("Gold", root, {radius * 0.4f, radius * 0.5f}, {0, radius * 0.66f});
     sector->extra = gold;

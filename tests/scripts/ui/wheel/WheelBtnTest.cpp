@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileEvents.h"
 #include "scripts/profile/ProfileWheel.h"
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/ui/UI.h"
@@ -56,7 +57,9 @@ TEST_F(WheelBtnTest, OnceTheDaysSpinsAreUsedItCountsDownToTheNextDay) {
     Pass(1);
     EXPECT_EQ(button->wheel.Get()->LocalRotationZ(), still);
 
-    Pass(3600);
+    // The game clock moved past midnight; the countdown sees it at its next second.
+    Profile::events->data->clockSpan.value = Engine::TimeSpan::FromHours(1);
+    Pass(1.5);
     EXPECT_TRUE(button->IsActive());
     EXPECT_EQ(driver.TextOf("TestScreen/WheelBtn/Counter"), "6");
 }
