@@ -111,6 +111,24 @@ TEST_F(RewardCoinsProviderTest, TheIconAppearsWhenThePlayerSeemsStuckFromItsLeve
     }
 }
 
+// Left alone, the icon drains over its show time and hides; the wait starts over then, not while
+// it was shown, and an untouched icon costs none of the screen's rewards.
+TEST_F(RewardCoinsProviderTest, AnIconLeftAloneHidesAfterItsShowTimeAndComesBackAfterTheWait) {
+    Cfg::coinsRewardAppeared->timerShow = 5;
+    StartAds();
+    Play(FixtureLevel(13));
+    for (int show = 0; show < 3; ++show) {
+        SCOPED_TRACE(show);
+        ASSERT_TRUE(SecondsUntilIcon(12.0).has_value());
+        driver.StepSeconds(4.5);
+        EXPECT_TRUE(IconShown());
+        driver.StepSeconds(1.0);
+        EXPECT_FALSE(IconShown());
+        EXPECT_FALSE(SecondsUntilIcon(9.0).has_value());
+    }
+    EXPECT_TRUE(coinChanges.empty());
+}
+
 // Through the frame driver, as a player: the icon, the ad's placeholder with its countdown, its
 // close button, then the coins with the items-received panel, once.
 TEST_F(RewardCoinsProviderTest, AWatchedAdPaysTheCoinsOnceAndTheIconStaysAway) {
