@@ -36,7 +36,8 @@ namespace Game::Bank {
 namespace {
 
 using W = MenuWidgets;
-using PaymentHandler = Engine::Delegate<void(const VardixGames::IAP::IAPPayment&)>;
+// The signal's own handler type: a converted delegate would lose the identity Remove needs.
+using PaymentHandler = VardixGames::Core::Signal<VardixGames::IAP::IAPPayment>::Handler;
 
 constexpr float TopBarHeight = 170;
 constexpr float BottomMenuHeight = 220;
@@ -261,7 +262,7 @@ void BankPanel::ShowSectionsWithCards() {
     }
 }
 
-void BankPanel::OnPurchase(const VardixGames::IAP::IAPPayment& payment) {
+void BankPanel::OnPurchase(VardixGames::IAP::IAPPayment payment) {
     Refresh();
     const Scheme::BankPackData* pack = Pack(payment.alias);
     if (pack && BankPackRules::ItemCount(*pack) > 0)

@@ -59,7 +59,7 @@ private:
     // A shown copy of the template named after the pack and filled with it, under the template's parent.
     BankPackBehaviour* Copy(const Engine::Weak<BankPackBehaviour>& card, const Scheme::BankPackData& pack);
     void ShowSectionsWithCards();
-    void OnPurchase(const VardixGames::IAP::IAPPayment& payment);
+    void OnPurchase(VardixGames::IAP::IAPPayment payment);
     void Return();
 };
 

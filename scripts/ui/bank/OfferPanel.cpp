@@ -22,7 +22,8 @@ namespace Game::Bank {
 namespace {
 
 using W = MenuWidgets;
-using PaymentHandler = Engine::Delegate<void(const VardixGames::IAP::IAPPayment&)>;
+// The signal's own handler type: a converted delegate would lose the identity Remove needs.
+using PaymentHandler = VardixGames::Core::Signal<VardixGames::IAP::IAPPayment>::Handler;
 
 constexpr float Width = 980;
 constexpr float Height = 1180;
@@ -104,7 +105,7 @@ void OfferPanel::Return() {
     Close();
 }
 
-void OfferPanel::OnPurchase(const VardixGames::IAP::IAPPayment& payment) {
+void OfferPanel::OnPurchase(VardixGames::IAP::IAPPayment payment) {
     const Scheme::BankPackData* pack = Cfg::bank ? Cfg::bank->GetPackData(payment.alias) : nullptr;
     if (!pack || BankPackRules::ItemCount(*pack) == 0) {
         Close();

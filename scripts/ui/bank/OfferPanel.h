@@ -46,7 +46,7 @@ protected:
 private:
     void Buy();
     void Return();
-    void OnPurchase(const VardixGames::IAP::IAPPayment& payment);
+    void OnPurchase(VardixGames::IAP::IAPPayment payment);
 };
 
 }  // namespace Game::Bank

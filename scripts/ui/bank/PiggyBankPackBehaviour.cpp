@@ -10,7 +10,8 @@ namespace Game::Bank {
 
 namespace {
 
-using PaymentHandler = Engine::Delegate<void(const VardixGames::IAP::IAPPayment&)>;
+// The signal's own handler type: a converted delegate would lose the identity Remove needs.
+using PaymentHandler = VardixGames::Core::Signal<VardixGames::IAP::IAPPayment>::Handler;
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void PiggyBankPackBehaviour::Set(const Scheme::BankPackData& data) {
         coins->SetText(VardixGames::Core::StringUtils::ToDelimiterString(Profile::piggyBank->GetCoins()));
 }
 
-void PiggyBankPackBehaviour::OnPurchase(const VardixGames::IAP::IAPPayment& payment) {
+void PiggyBankPackBehaviour::OnPurchase(VardixGames::IAP::IAPPayment payment) {
     if (payment.alias != PackId)
         return;
     if (auto* bank = Object().GetComponentInParent<BankPanel>())

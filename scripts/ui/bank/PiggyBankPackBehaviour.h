@@ -22,7 +22,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnPurchase(const VardixGames::IAP::IAPPayment& payment);
+    void OnPurchase(VardixGames::IAP::IAPPayment payment);
 };
 
 }  // namespace Game::Bank
