@@ -43,8 +43,9 @@ GameObject* HandlerOf(GameObject* object) {
     return nullptr;
 }
 
-// Sends to every active handler on the object; a handler may destroy things, so the object is
-// watched throughout.
+// Sends to every handler active on the object when the event arrives, so one handler that
+// hides the object does not keep the event from the others; a handler may destroy things, so the
+// object and the handlers are watched throughout.
 template <typename Handler, typename Call>
 void Send(GameObject* object, Call call) {
     if (!object)
@@ -52,14 +53,14 @@ void Send(GameObject* object, Call call) {
     Weak<GameObject> target(object);
     std::vector<Weak<Component>> handlers;
     for (const auto& component : object->AllComponents()) {
-        if (dynamic_cast<Handler*>(component.get()))
+        if (dynamic_cast<Handler*>(component.get()) && component->IsActiveAndEnabled())
             handlers.emplace_back(component.get());
     }
     for (const Weak<Component>& handler : handlers) {
         if (!target.IsAlive())
             return;
         Component* component = handler.Get();
-        if (component && component->IsActiveAndEnabled())
+        if (component && !component->IsDestroyed())
             call(*dynamic_cast<Handler*>(component));
     }
 }

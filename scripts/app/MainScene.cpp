@@ -15,6 +15,8 @@
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/notifications/GameNotifications.h"
+#include "scripts/tutorial/TutorialManager.h"
+#include "scripts/tutorial/tutorials/TutorialKinds.h"
 #include "scripts/tutorial/ui/TutorialPanel.h"
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
@@ -79,6 +81,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };
     Startup::tryPlayLevel = &LevelController::TryPlayLevel;
+    TutorialManager::kinds = &TutorialKinds::Make;
     LevelScreens::Register();
     Application::onPause = &GameNotifications::OnAppPause;
     Application::onResume = &GameNotifications::OnAppResume;

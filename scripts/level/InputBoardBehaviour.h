@@ -49,6 +49,8 @@ public:
     Engine::Weak<VardixGames::Lang::LangText> applyButtonText;
     Engine::Weak<Engine::GameObject> disabledButtonGo;
     Engine::Weak<Engine::Button> clearButton;
+    // A hint marker that the tutorials hide.
+    Engine::Weak<Engine::GameObject> hintObj;
     Engine::Weak<Engine::GameObject> clearTipCanvas;
     Engine::Weak<CardField> field;
     Engine::Weak<ExtraDeckBehaviour> extraDeck;

@@ -1,6 +1,6 @@
 // The popups around a level in the real game, in a window under a virtual X server: the start-up
-// runs into level 1, which is won with three stars; the stars fly into the menu; the pre-level
-// popup opens from the menu's play button, once for a hard level; the HUD's quit leads to the
+// runs into level 1 (the tutorials done), which is won with three stars; the stars fly into the menu; the
+// pre-level popup opens from the menu's play button, once for a hard level; the HUD's quit leads to the
 // restart and quit panels; the no-lives panel, the new-chapter popup and the lose form follow.
 // Each screen is written as a PNG into the given folder for a look.
 
@@ -149,6 +149,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path store = DataFolder::Path() / "prefs.db";
     std::filesystem::remove(store);
     KeyValueStore::Open(store);
+    // One who has done the first levels' tutorials: level 1 is then a plain level that ends in the
+    // win panel, and level 2 shows its HUD.
+    KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
     Game::MainScene::Load(true);
     const bool ran = Run();
     if (!ran)

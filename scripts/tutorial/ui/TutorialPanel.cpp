@@ -51,8 +51,11 @@ TipComponent* BuildTip(Engine::GameObject* parent) {
     body->SetSprite(Engine::ShapeSprites::RoundedRectangle(48));
     body->SetType(Engine::Image::Type::Sliced);
     body->SetColor(Color::FromRgb(0xFFF8EC));
+    // Taps meant for a lifted object below the box go through it.
+    body->SetRaycastTarget(false);
     tip->box = box;
-    Engine::GameObject* text = MenuWidgets::Place("Text", box, {kBoxSize.x - 80, 170}, {0, 40});
+    Engine::GameObject* text =
+        MenuWidgets::Place("Text", box, {kBoxSize.x - 80, 170}, {0, TipComponent::TextRaise});
     tip->MainText = MenuWidgets::AddLabel(text, 46, Color::FromRgb(0x3A2E2A), Color::FromRgb(0xFFF8EC));
 
     Engine::Button* ok = MenuWidgets::PillButton("OkButton", box, {300, 100}, {0, -95},

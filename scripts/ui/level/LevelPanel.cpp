@@ -241,6 +241,7 @@ Engine::GameObject* LevelPanel::Build(Engine::GameObject* parent) {
     panel->goalComponent = goal;
     panel->extraGoal = extraGoal;
     panel->hintPlace = &hintPlace->Object();
+    board->hintObj = &hintPlace->Object();
     panel->dealStartPoint = dealPoint;
     panel->glossaryButton = &glossary->Object();
     goal->checkComplete = Engine::Action::Bind(panel, &LevelPanel::CheckComplete);

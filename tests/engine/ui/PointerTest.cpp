@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -97,6 +98,29 @@ TEST_F(PointerTest, AListenerMayDestroyTheButton) {
     Scene::ProcessDestroys();
     EXPECT_EQ(clicks_, 1);
     EXPECT_EQ(HitName({200, 150}), "View");
+}
+
+// A tap handler of the game's kind, beside the button.
+class CountingClick : public Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(PointerTest, EveryHandlerActiveWhenTheTapArrivesHearsIt) {
+    auto* other = button_->Object().AddComponent<CountingClick>();
+    // The button hides itself: the handler after it still hears the tap that did so.
+    button_->OnClick().AddListener([this] { button_->Object().SetActive(false); });
+    Tap({200, 150});
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(other->clicks, 1);
+
+    // One the first handler destroys hears nothing.
+    button_->Object().SetActive(true);
+    button_->OnClick().RemoveAllListeners();
+    button_->OnClick().AddListener([other] { Scene::Destroy(other); });
+    Tap({200, 150});
+    EXPECT_EQ(other->clicks, 1);
 }
 
 }  // namespace

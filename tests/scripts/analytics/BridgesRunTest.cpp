@@ -15,6 +15,7 @@
 #include "scripts/core/Cfg.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/level/LevelController.h"
+#include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
 #include "scripts/scheme/BankConfigData.h"
@@ -26,6 +27,7 @@
 #include "tests/support/game/GameFixture.h"
 #include "tests/support/http/HttpTestServer.h"
 #include "tests/support/play/TestPlayer.h"
+#include "tests/support/play/TutorialGuide.h"
 
 namespace Game {
 namespace {
@@ -96,9 +98,10 @@ TEST_F(BridgesRunTest, ANewPlayersFirstWinIsReportedByBothBridgesInOrder) {
     ASSERT_TRUE(game.StepUntilStarted());
     game.Driver().StepFrame();
     ASSERT_TRUE(UI::LevelPanel.isShow);
-    TestSupport::TestPlayer player(game.Driver());
-    ASSERT_TRUE(player.PlayLevel());
-    ASSERT_TRUE(game.Driver().StepUntil([] { return UI::WinPanel.isShow; }));
+    // The first level is the tutorial's two words; it hands straight over to the second.
+    TestSupport::TutorialGuide guide(game.Driver());
+    ASSERT_TRUE(guide.Follow());
+    ASSERT_TRUE(game.Driver().StepUntil([] { return Profile::levels->CurrentLevel() == 2; }));
 
     const std::vector<std::string> calls = BridgeCalls();
     const auto at = [&](const std::string& call) {
@@ -117,8 +120,7 @@ TEST_F(BridgesRunTest, ANewPlayersFirstWinIsReportedByBothBridgesInOrder) {
             EXPECT_LT(at(ordered[i - 1]), at(ordered[i])) << ordered[i];
         }
     }
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "devtodev CustomEvent GuessWord"),
-              static_cast<std::ptrdiff_t>(player.Words().size()));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "devtodev CustomEvent GuessWord"), 2);
     EXPECT_NE(at("devtodev CustomEvent ResourceChanged"), static_cast<std::ptrdiff_t>(calls.size()));
 }
 

@@ -8,6 +8,7 @@
 #include "libs/tav/PanelManager.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/level/CardField.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/level/StarBehaviour.h"
@@ -18,15 +19,19 @@
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/level/LevelPanel.h"
 #include "scripts/ui/level/WinPanel.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/game/GameFixture.h"
 #include "tests/support/play/TestPlayer.h"
+#include "tests/support/play/TutorialGuide.h"
 
 namespace Game {
 namespace {
 
 constexpr const char* WinButtons = "Panels/FrontCanvas/WinPanel/Main/Window/WinButtons/";
+// Draws after which the test player clears the tutorial levels and the third level.
+constexpr std::uint32_t TutorialDraws = 4;
 // The input board's default length.
 constexpr std::size_t MaxWordLetters = 9;
 
@@ -38,9 +43,9 @@ protected:
     TestSupport::FrameDriver& Driver() { return game.Driver(); }
 
     // A new host on the same store, dealing the same letters on every run.
-    void Boot() {
+    void Boot(std::uint32_t draws = TestSupport::TestPlayer::UsualDraws) {
         game.Boot();
-        TestSupport::TestPlayer::RepeatTheDraws();
+        TestSupport::TestPlayer::RepeatTheDraws(draws);
     }
 
     // A new host, up to its first screen.
@@ -101,8 +106,8 @@ protected:
     TestSupport::GameFixture game;
 };
 
-TEST_F(EndToEndTest, ANewPlayerWinsLevelOneAndTheNextStartOpensLevelTwo) {
-    Boot();
+TEST_F(EndToEndTest, ANewPlayerFollowsTheTutorialsIntoLevelTwoAndOnToAWonLevel) {
+    Boot(TutorialDraws);
     Driver().StepFrame();
     EXPECT_TRUE(UI::PreloaderPanel.isShow);
     ASSERT_TRUE(game.StepUntilStarted());
@@ -110,12 +115,37 @@ TEST_F(EndToEndTest, ANewPlayerWinsLevelOneAndTheNextStartOpensLevelTwo) {
     EXPECT_FALSE(UI::PreloaderPanel.isShow);
     ASSERT_EQ(PlayingLevel(), 1);
 
-    WinAndContinue();
+    // The first level is the tutorial's: it scores nothing and hands straight over to the second.
+    TestSupport::TutorialGuide guide(Driver());
+    ASSERT_TRUE(guide.Follow());
+    ASSERT_TRUE(Driver().StepUntil([] { return PlayingLevel() == 2; }, 600));
+    EXPECT_FALSE(UI::WinPanel.isShow);
+    EXPECT_EQ(Profile::levels->CurrentLevel(), 2);
+    // The profile saves on the next tick.
+    Driver().StepSeconds(1);
 
-    BootToFirstScreen();
+    // The next start opens level two, whose tutorial runs again from its start.
+    Boot(TutorialDraws);
+    ASSERT_TRUE(game.StepUntilStarted());
+    Driver().StepFrame();
     EXPECT_EQ(Profile::levels->CurrentLevel(), 2);
     EXPECT_EQ(PlayingLevel(), 2);
     EXPECT_FALSE(UI::MainMenuPanel.isShow);
+    TestSupport::TutorialGuide secondGuide(Driver());
+    ASSERT_TRUE(secondGuide.Follow());
+    TestSupport::TestPlayer player(Driver());
+    for (int move = 0; move < 100 && PlayingLevel() == 2 && LevelPanel::instance->field->AnyCardsLeft();
+         ++move)
+        ASSERT_TRUE(player.PlayMove());
+    ASSERT_TRUE(Driver().StepUntil([] { return PlayingLevel() == 3; }, 600));
+
+    // Level three is a plain level: its tutorial only shows the stars after the first word.
+    TestSupport::TestPlayer third(Driver());
+    for (int move = 0; move < 20 && third.Words().empty(); ++move)
+        ASSERT_TRUE(third.PlayMove());
+    ASSERT_TRUE(secondGuide.Follow());
+    WinAndContinue();
+    EXPECT_EQ(secondGuide.Steps(), (std::vector<int>{6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(EndToEndTest, ALaterLevelIsPlayedFromTheMenuThroughThePreLevelPopupAndWon) {

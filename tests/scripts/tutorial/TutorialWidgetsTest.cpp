@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "scripts/tutorial/actions/PanelShownAction.h"
 #include "scripts/tutorial/actions/TapHandlerAction.h"
 #include "scripts/tutorial/actions/WaitAction.h"
+#include "scripts/tutorial/tutorials/ScriptedTutorial.h"
 #include "scripts/tutorial/ui/PlaceHint.h"
 #include "scripts/tutorial/ui/TipComponent.h"
 #include "scripts/tutorial/ui/TutorialPanel.h"
@@ -157,6 +159,41 @@ TEST_F(TutorialWidgetsTest, LoweringPutsBackExactlyWhatTheLiftChanged) {
     }
 }
 
+// The step words of the scripts, open to the test.
+class StepWords : public ScriptedTutorial {
+public:
+    using ScriptedTutorial::Release;
+    using ScriptedTutorial::WaitTap;
+    std::string Name() const override { return "StepWords"; }
+    bool StartCondition() override { return false; }
+    int Priority() override { return 0; }
+    void OnComplete() override {}
+    std::unique_ptr<TutorialScript> RunActions() override { return nullptr; }
+};
+
+TEST_F(TutorialWidgetsTest, ReleasingAnObjectTakesOnlyTheTapHandlerTheTutorialAdded) {
+    Engine::GameObject* button = Square("Button");
+    auto* own = button->AddComponent<VardixGames::UI::TapHandler>();
+    int ownTaps = 0;
+    own->onTap.Add([&] { ++ownTaps; });
+    StepWords words;
+    std::shared_ptr<TutorialAction> wait = words.WaitTap(button);
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(button->GetComponents<VardixGames::UI::TapHandler>().size(), 2u);
+    ASSERT_TRUE(Driver().Tap("Screen/Button"));
+    EXPECT_EQ(ownTaps, 1);
+
+    words.Release(button);
+    words.Release(button);
+    Driver().StepFrame();
+    EXPECT_EQ(button->GetComponents<VardixGames::UI::TapHandler>(),
+              (std::vector<VardixGames::UI::TapHandler*>{own}));
+    ASSERT_TRUE(Driver().Tap("Screen/Button"));
+    EXPECT_EQ(ownTaps, 2);
+    // A wait on an object that is gone is no wait.
+    EXPECT_EQ(words.WaitTap(nullptr), nullptr);
+}
+
 TEST_F(TutorialWidgetsTest, PanelWaitsFollowTheOverlaysShowOpenAndClose) {
     Await(std::make_shared<PanelShownAction>(UI::LevelTutorialPanel));
     Driver().StepFrames(2);
@@ -201,8 +238,15 @@ TEST_F(TutorialWidgetsTest, TheOverlayStartsBareOnFrontAndItsTipDimsByDefault) {
 
     tip.EnableTipWithButton("#tutorial_1_3", "#default_ok_btn", 0.25f);
     EXPECT_FLOAT_EQ(tip.blackScreen->GetColor().a, 0.25f);
-    tip.SetPosition({120, 340, 0});
-    ExpectNear(tip.Position(), {120, 340, 0}, "tip place");
+    const Engine::Vector3 middle = tip.Object().Transform().Position();
+    tip.SetPosition({middle.x + 10, middle.y - 40, 0});
+    ExpectNear(tip.Position(), {middle.x + 10, middle.y - 40, 0}, "tip place");
+    // Placed at a widget by the screen's edge, the box stays whole on the screen.
+    tip.SetPosition({0, middle.y, 0});
+    const auto corners = tip.box->Transform().WorldCorners();
+    const auto screen = tip.Object().Transform().WorldCorners();
+    EXPECT_GE(std::min(corners[0].x, corners[2].x), std::min(screen[0].x, screen[2].x));
+    EXPECT_NEAR(tip.Position().y, middle.y, 1e-3f);
     tip.DisableTip();
     EXPECT_FALSE(tip.Object().ActiveSelf());
 }

@@ -20,8 +20,8 @@
 
 namespace TestSupport {
 
-void TestPlayer::RepeatTheDraws() {
-    Engine::Random::InitState(20261227);
+void TestPlayer::RepeatTheDraws(std::uint32_t draws) {
+    Engine::Random::InitState(draws);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // board in the word's order and taps Apply; when no word fits it draws from the deck. It works on
 // any shipped level and looks a few words ahead, so it rarely plays itself into a corner.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ public:
     explicit TestPlayer(FrameDriver& driver) : driver_(driver) {}
 
     // Fixes the game's random draws, so a booted host deals the same letters on every run: some
-    // draws leave a field no word clears. Call it right after the boot.
-    static void RepeatTheDraws();
+    // draws leave a field no word clears. Call it right after the boot; a run that plays other
+    // moves before its levels may need other draws.
+    static constexpr std::uint32_t UsualDraws = 20261227;
+    static void RepeatTheDraws(std::uint32_t draws = UsualDraws);
 
     // One move: a word applied, or a card drawn. False when neither is possible or the level
     // screen is gone.

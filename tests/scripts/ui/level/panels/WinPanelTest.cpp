@@ -17,6 +17,7 @@
 #include "scripts/level/StarsBehaviour.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/TutorialProgress.h"
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/scheme/StarsGiftData.h"
@@ -32,9 +33,16 @@ namespace {
 
 constexpr const char* Window = "Panels/FrontCanvas/WinPanel/Main/Window/";
 
-// Level 1 ended by hand with a chosen score.
+// Level 1 ended by hand with a chosen score, by a player who has done its tutorial, so it is a
+// plain level that ends in the win panel.
 class WinPanelTest : public LevelPopupsScene {
 protected:
+    WinPanelTest() {
+        Profile::tutorialProgress->AddCompleted("TutorialFirstLevel");
+        Profile::tutorialProgress->SaveLocal();
+        Reboot();
+    }
+
     void EndWithStars(std::int32_t stars) {
         const auto range = LevelController::LevelData()->GetScoreRange(*Cfg::levelGoals, *Cfg::allGoals);
         LevelController::AddScore(stars == 0 ? 0 : range[stars - 1]);

@@ -1,0 +1,20 @@
+#include "scripts/tutorial/tutorials/TutorialKinds.h"
+
+#include "scripts/tutorial/tutorials/TutorialFirstLevel.h"
+#include "scripts/tutorial/tutorials/TutorialFourthLevel.h"
+#include "scripts/tutorial/tutorials/TutorialSecondLevel.h"
+#include "scripts/tutorial/tutorials/TutorialThirdLevel.h"
+
+namespace Game {
+
+std::vector<std::unique_ptr<Tutorial>> TutorialKinds::Make() {
+    std::vector<std::unique_ptr<Tutorial>> kinds;
+    // The card, menu and booster kinds take their places between these by name.
+    kinds.push_back(std::make_unique<TutorialFirstLevel>());
+    kinds.push_back(std::make_unique<TutorialFourthLevel>());
+    kinds.push_back(std::make_unique<TutorialSecondLevel>());
+    kinds.push_back(std::make_unique<TutorialThirdLevel>());
+    return kinds;
+}
+
+}  // namespace Game
