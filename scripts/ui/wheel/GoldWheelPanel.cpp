@@ -48,13 +48,8 @@ void GoldWheelPanel::Show(bool fromPrizeSector) {
 }
 
 Engine::GameObject* GoldWheelPanel::Build(Engine::GameObject* parent) {
-    Engine::GameObject* root = Engine::GameObject::Create("GoldWheelPanel", parent);
-    root->SetActive(false);
-    root->Transform().SetAnchors({0, 0}, {1, 1});
-    root->Transform().SetSizeDelta({0, 0});
-    root->AddComponent<Engine::Image>()->SetColor(Color::Black().WithAlpha(0.55f));
-    auto* panel = root->AddComponent<GoldWheelPanel>();
-    Engine::GameObject* card = BuildWheel(root, *panel, "#wheel_gold_title", 0xFFC83D, 0xB8860B);
+    auto* panel = CreatePanel<GoldWheelPanel>("GoldWheelPanel", parent);
+    Engine::GameObject* card = BuildWheel(*panel, "#wheel_gold_title", 0xFFC83D, 0xB8860B);
 
     Engine::Button* buy = W::PillButton("BuySpinButton", card, {620, 150}, {0, -620},
                                         Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E));
@@ -62,8 +57,8 @@ Engine::GameObject* GoldWheelPanel::Build(Engine::GameObject* parent) {
     panel->priceLabel = W::AddLabel(W::Place("Price", &buy->Object(), {420, 110}, {40, 4}), 56,
                                     Color::White(), Color::FromRgb(0x23793E));
     panel->buySpinBtn = buy;
-    root->SetActive(true);
-    return root;
+    panel->Object().SetActive(true);
+    return &panel->Object();
 }
 
 void GoldWheelPanel::Awake() {

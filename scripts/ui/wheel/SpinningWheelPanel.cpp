@@ -67,9 +67,9 @@ Engine::Image* Disc(const std::string& name, Engine::GameObject* parent, float d
 
 }  // namespace
 
-Engine::GameObject* SpinningWheelPanel::BuildWheel(Engine::GameObject* root, SpinningWheelPanel& panel,
-                                                   const char* titleKey, unsigned accent,
-                                                   unsigned accentEdge) {
+Engine::GameObject* SpinningWheelPanel::BuildWheel(SpinningWheelPanel& panel, const char* titleKey,
+                                                   unsigned accent, unsigned accentEdge) {
+    Engine::GameObject* root = &panel.Object();
     panel.outside = root->AddComponent<VardixGames::UI::TapHandler>();
     Engine::GameObject* card = W::Place("Window", root, {1000, 1560}, {0, 0});
     auto* body = card->AddComponent<Engine::Image>();

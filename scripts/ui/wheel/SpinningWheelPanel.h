@@ -9,18 +9,17 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Delegate.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Image.h"
 #include "libs/tav/PanelBehaviour.h"
 #include "scripts/feature/wheel/WheelDial.h"
 #include "scripts/feature/wheel/WheelSectorInfo.h"
 #include "scripts/feature/wheel/WheelState.h"
 #include "scripts/ui/wheel/WheelSectorsList.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Game {
 
@@ -44,11 +43,22 @@ public:
     void WhenInfo();
 
 protected:
-    // The panel's tree: a dimmed backdrop that hears taps outside, a card with the title, the
-    // close and information buttons, the wheel and the confetti. Returns the card, under which
-    // each panel adds its own buttons.
-    static Engine::GameObject* BuildWheel(Engine::GameObject* root, SpinningWheelPanel& panel,
-                                          const char* titleKey, unsigned accent, unsigned accentEdge);
+    // The inactive root of a panel of type T under `parent`: a dimmed full-screen backdrop
+    // carrying the panel's behaviour. Activate it once the tree is built.
+    template <typename T>
+    static T* CreatePanel(const char* name, Engine::GameObject* parent) {
+        Engine::GameObject* root = Engine::GameObject::Create(name, parent);
+        root->SetActive(false);
+        root->Transform().SetAnchors({0, 0}, {1, 1});
+        root->Transform().SetSizeDelta({0, 0});
+        root->AddComponent<Engine::Image>()->SetColor(Engine::Color::Black().WithAlpha(0.55f));
+        return root->AddComponent<T>();
+    }
+    // The panel's tree under its root: taps on the backdrop heard as outside, a card with the
+    // title, the close and information buttons, the wheel and the confetti. Returns the card,
+    // under which each panel adds its own buttons.
+    static Engine::GameObject* BuildWheel(SpinningWheelPanel& panel, const char* titleKey, unsigned accent,
+                                          unsigned accentEdge);
 
     void Awake() override;
     void Update() override;

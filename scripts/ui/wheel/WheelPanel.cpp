@@ -60,13 +60,8 @@ void WheelPanel::Show() {
 }
 
 Engine::GameObject* WheelPanel::Build(Engine::GameObject* parent) {
-    Engine::GameObject* root = Engine::GameObject::Create("WheelPanel", parent);
-    root->SetActive(false);
-    root->Transform().SetAnchors({0, 0}, {1, 1});
-    root->Transform().SetSizeDelta({0, 0});
-    root->AddComponent<Engine::Image>()->SetColor(Color::Black().WithAlpha(0.55f));
-    auto* panel = root->AddComponent<WheelPanel>();
-    Engine::GameObject* card = BuildWheel(root, *panel, "#wheel_title", 0xF5A524, 0xC77C0E);
+    auto* panel = CreatePanel<WheelPanel>("WheelPanel", parent);
+    Engine::GameObject* card = BuildWheel(*panel, "#wheel_title", 0xF5A524, 0xC77C0E);
 
     panel->spinLabel =
         W::AddLabel(W::Place("SpinLabel", card, {800, 80}, {0, -470}), 46, Dark, Color::FromRgb(0xFFF8EC));
@@ -81,8 +76,8 @@ Engine::GameObject* WheelPanel::Build(Engine::GameObject* parent) {
     timer->label = W::AddLabel(countdown, 44, Color::White(), Color::FromRgb(0x1B1F5C));
     panel->timer = timer;
     panel->noSpinsContainer = noSpins;
-    root->SetActive(true);
-    return root;
+    panel->Object().SetActive(true);
+    return &panel->Object();
 }
 
 void WheelPanel::Awake() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,7 @@
 #include "scripts/scheme/StarsGiftData.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/menu/MainMenuPanel.h"
+#include "scripts/ui/wheel/SpinningWheelPanel.h"
 #include "tests/scripts/ui/wheel/WheelScene.h"
 
 namespace Game::Testing {
@@ -76,13 +79,23 @@ TEST_F(WheelBtnTest, HiddenBelowTheWheelsLevelOrWithoutSectors) {
     EXPECT_EQ(driver.Find("WheelBtn"), nullptr);
 }
 
-TEST_F(WheelBtnTest, TheMainMenuCarriesTheButtonInItsFeatureRow) {
+TEST_F(WheelBtnTest, FromTheMenusButtonAFreeSpinReachesTheMenusCoinsCounter) {
     Cfg::starsGift.emplace();
     Engine::Resources::RegisterBuilder(UI::MainMenuPanel.resourcePath,
                                        Engine::Resources::Builder(&MainMenuPanel::Build));
     UI::MainMenuPanel.Show();
     driver.StepFrame();
-    EXPECT_NE(driver.Find("Panels/FrontCanvas/MainMenuPanel/FeatureButtons/WheelBtn"), nullptr);
+    const std::string menu = "Panels/FrontCanvas/MainMenuPanel/";
+    ASSERT_TRUE(driver.Tap(menu + "FeatureButtons/WheelBtn/Button"));
+    ASSERT_TRUE(UI::WheelPanel.isShow);
+    ASSERT_TRUE(driver.Tap(InWheel("FreeButton")));
+    EXPECT_EQ(driver.TextOf(menu + "Hud/Counter_coins/Amount"), "500");
+    Pass(SpinningWheelPanel::SpinSeconds + 0.1);
+    ASSERT_TRUE(UI::GoodsReceivingPanel.isShow);
+    ASSERT_TRUE(driver.StepUntil([] { return !UI::GoodsReceivingPanel.isShow; }, 600));
+    driver.StepFrame();
+    EXPECT_EQ(driver.TextOf(menu + "Hud/Counter_coins/Amount"), "600");
+    EXPECT_EQ(driver.TextOf(menu + "FeatureButtons/WheelBtn/Counter"), "5");
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ TEST_F(WheelPanelTest, TheInformationButtonOpensThePageOfTheLanguageOrTheEnglish
     urls.set("gold_ru", "https://example.com/gold/ru");
     Open();
     ASSERT_TRUE(driver.Tap(InWheel("InfoButton")));
+    // Each link opens in a program of its own; the first is waited for, so they keep their order.
+    ASSERT_EQ(links.Await(1).size(), 1u);
     urls.set("ru", "https://example.com/wheel/ru");
     ASSERT_TRUE(driver.Tap(InWheel("InfoButton")));
     EXPECT_EQ(links.Await(2),
