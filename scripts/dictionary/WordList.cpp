@@ -195,14 +195,19 @@ std::span<const std::uint64_t> WordList::MasksOfLength(std::size_t length) const
     return letters.masksOfLength[length];
 }
 
-std::span<const std::uint32_t> WordList::PlacesStartingWith(std::size_t length, char16_t first) const {
+WordList::Run WordList::RunStartingWith(std::size_t length, char16_t first) const {
     const Letters& letters = LetterIndex();
-    if (length >= letters.placesByFirst.size()) {
+    if (length >= letters.runsByFirst.size()) {
         return {};
     }
-    const std::vector<char16_t>& firstUnits = letters.firstUnitsOfLength[length];
-    return std::ranges::equal_range(letters.placesByFirst[length], first, {},
-                                    [&](std::uint32_t place) { return firstUnits[place]; });
+    const std::vector<Letters::FirstUnitRun>& runs = letters.runsByFirst[length];
+    auto found = std::ranges::lower_bound(runs, first, {}, &Letters::FirstUnitRun::unit);
+    if (found == runs.end() || found->unit != first) {
+        return {};
+    }
+    const std::size_t count = found->end - found->begin;
+    return {std::span(letters.placesByFirst[length]).subspan(found->begin, count),
+            std::span(letters.masksByFirst[length]).subspan(found->begin, count)};
 }
 
 const WordList::PositionBits& WordList::BitsOfLength(std::size_t length) const {
@@ -241,17 +246,27 @@ void WordList::BuildLetters(Letters& letters) const {
         }
         letters.masks.push_back(mask);
     }
-    letters.firstUnitsOfLength.resize(byLength_.size());
     letters.masksOfLength.resize(byLength_.size());
+    std::vector<char16_t> firstUnits;
     for (std::size_t length = 0; length < byLength_.size(); ++length) {
+        firstUnits.clear();
         for (std::uint32_t index : byLength_[length]) {
-            letters.firstUnitsOfLength[length].push_back(units_[unitStart_[index]]);
+            firstUnits.push_back(units_[unitStart_[index]]);
             letters.masksOfLength[length].push_back(letters.masks[index]);
         }
-        const std::vector<char16_t>& firstUnits = letters.firstUnitsOfLength[length];
         std::vector<std::uint32_t>& places = letters.placesByFirst.emplace_back(firstUnits.size());
         std::iota(places.begin(), places.end(), 0u);
         std::ranges::stable_sort(places, {}, [&](std::uint32_t place) { return firstUnits[place]; });
+        std::vector<std::uint64_t>& masks = letters.masksByFirst.emplace_back();
+        std::vector<Letters::FirstUnitRun>& runs = letters.runsByFirst.emplace_back();
+        for (std::uint32_t at = 0; at < places.size(); ++at) {
+            masks.push_back(letters.masksOfLength[length][places[at]]);
+            const char16_t unit = firstUnits[places[at]];
+            if (runs.empty() || runs.back().unit != unit) {
+                runs.push_back({unit, at, at});
+            }
+            runs.back().end = at + 1;
+        }
     }
 }
 

@@ -45,6 +45,23 @@ public:
                 return allowance == 1 && (missing & (missing - 1)) == 0;
             return std::popcount(missing) <= allowance;
         }
+        // The place of the first letter set in `masks` that MayHold passes, masks.size() when none
+        // does: the scan a search spends most of its time in, kept tight.
+        std::size_t FirstMayHold(std::span<const std::uint64_t> masks, std::int32_t remainderLimit) const {
+            const std::int64_t allowance = remainderLimit + stars_;
+            if (length_ == 0 || allowance < 0)
+                return masks.size();
+            std::size_t place = 0;
+            if (allowance == 0) {
+                const std::uint64_t absent = ~mask_;
+                while (place < masks.size() && (masks[place] & absent) != 0)
+                    ++place;
+                return place;
+            }
+            while (place < masks.size() && !MayHold(masks[place], remainderLimit))
+                ++place;
+            return place;
+        }
 
     private:
         friend class WordList;
@@ -84,8 +101,19 @@ public:
     // The case-folded letter sets of the words of one length, in the order of OfLength, side by
     // side so that a scan passes over most words without reading them.
     std::span<const std::uint64_t> MasksOfLength(std::size_t length) const;
-    // The places in OfLength(length), in order, of the words whose first unit is `first`.
-    std::span<const std::uint32_t> PlacesStartingWith(std::size_t length, char16_t first) const;
+    // The words `length` units long whose first unit is `first`: their places in OfLength(length),
+    // in order, with their letter sets alongside, so that a scan reads the sets one after another.
+    struct Run {
+        std::span<const std::uint32_t> places;
+        std::span<const std::uint64_t> masks;
+
+        bool Empty() const { return places.empty(); }
+        void Skip(std::size_t count) {
+            places = places.subspan(count);
+            masks = masks.subspan(count);
+        }
+    };
+    Run RunStartingWith(std::size_t length, char16_t first) const;
 
     // The first word, in list order, of the pattern's length whose every unit equals the
     // pattern's unit at that position, "*" in the pattern matching any unit (case-sensitive).
@@ -116,10 +144,18 @@ private:
         // The folded number of each exact unit's lower case.
         std::vector<std::uint16_t> foldedOfExact;
         // Per length, in the order of byLength_.
-        std::vector<std::vector<char16_t>> firstUnitsOfLength;
         std::vector<std::vector<std::uint64_t>> masksOfLength;
-        // Per length, the places ordered by first unit, the places of one unit in order.
+        // Per length, the places ordered by first unit, the places of one unit in order, and
+        // their masks in that order.
         std::vector<std::vector<std::uint32_t>> placesByFirst;
+        std::vector<std::vector<std::uint64_t>> masksByFirst;
+        // Per length, where each first unit's places lie in placesByFirst, by unit.
+        struct FirstUnitRun {
+            char16_t unit = 0;
+            std::uint32_t begin = 0;
+            std::uint32_t end = 0;
+        };
+        std::vector<std::vector<FirstUnitRun>> runsByFirst;
     };
     // Runs a build once, even when several threads search at the same time; after that, asking
     // costs one atomic load.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +157,39 @@ TEST_P(ShippedLists, CanMakeWordMatchesTheStepwiseRemoval) {
             ASSERT_EQ(list.CanMake(kept, index, remainder), expected) << Engine::Utf8::FromUtf16(rack);
             ASSERT_EQ(DictionaryData::CanMakeWord(Engine::Utf8::FromUtf16(rack), list.At(index), remainder),
                       expected);
+        }
+    }
+}
+
+// The finder's scan: the runs of a first unit are OfLength filtered by that unit, with their letter
+// sets; the first set a rack may hold is the first one MayHold passes, whatever the allowance.
+TEST_P(ShippedLists, RunsAndTheLetterSetScanMatchTheWordByWordForms) {
+    const Game::WordList& list = indexed->AllWords();
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t length = static_cast<std::size_t>(2 + Below(8));
+        const char16_t first = Below(8) == 0 ? u'*' : Engine::Utf8::ToUtf16(AnyWord()).front();
+        const std::vector<std::uint32_t>& ofLength = list.OfLength(length);
+        const std::span<const std::uint64_t> masks = list.MasksOfLength(length);
+        std::vector<std::uint32_t> expectedPlaces;
+        std::vector<std::uint64_t> expectedMasks;
+        for (std::uint32_t place = 0; place < ofLength.size(); ++place) {
+            if (list.Units(ofLength[place]).front() == first) {
+                expectedPlaces.push_back(place);
+                expectedMasks.push_back(masks[place]);
+            }
+        }
+        const Game::WordList::Run run = list.RunStartingWith(length, first);
+        ASSERT_EQ(std::vector<std::uint32_t>(run.places.begin(), run.places.end()), expectedPlaces);
+        ASSERT_EQ(std::vector<std::uint64_t>(run.masks.begin(), run.masks.end()), expectedMasks);
+
+        const Game::WordList::Rack rack = list.MakeRack(RackNear(AnyWord()));
+        const int remainder = Below(5) - 1;
+        for (std::size_t from = 0; from <= masks.size(); from += 1 + static_cast<std::size_t>(Below(400))) {
+            std::size_t expected = from;
+            while (expected < masks.size() && !rack.MayHold(masks[expected], remainder))
+                ++expected;
+            ASSERT_EQ(from + rack.FirstMayHold(masks.subspan(from), remainder), expected)
+                << length << " / " << remainder << " / " << from;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,32 @@ TEST(WordList, KeepsEveryWordOfAManyThousandWordList) {
 TEST(WordList, GivenWordsKeepTheirCase) {
     WordList list(std::vector<std::string>{"cat", "CAT", "cat"});
     EXPECT_EQ(list.Words(), (std::vector<std::string>{"cat", "CAT"}));
+}
+
+TEST(WordList, RunsOfAFirstUnitKeepListOrderAndCarryTheirLetterSets) {
+    const WordList list(std::vector<std::string>{"CAT", "DOG", "COT", "AB", "CAB", "ДОМ", "BA"});
+    const auto masks = list.MasksOfLength(3);
+    struct Case {
+        std::size_t length;
+        char16_t first;
+        std::vector<std::uint32_t> places;
+    };
+    const Case cases[] = {
+        {3, u'C', {0, 2, 3}}, {3, u'D', {1}}, {3, u'Д', {4}},
+        {2, u'B', {1}},       {3, u'c', {}},  // first units are matched exactly
+        {3, u'Z', {}},        {9, u'C', {}},  {0, u'C', {}},
+    };
+    for (const Case& c : cases) {
+        const WordList::Run run = list.RunStartingWith(c.length, c.first);
+        EXPECT_EQ(std::vector<std::uint32_t>(run.places.begin(), run.places.end()), c.places) << c.length;
+        ASSERT_EQ(run.masks.size(), run.places.size());
+        for (std::size_t i = 0; c.length == 3 && i < run.places.size(); ++i)
+            EXPECT_EQ(run.masks[i], masks[run.places[i]]);
+    }
+    // A letter set differs between words of other letters and is the same for anagrams.
+    EXPECT_NE(masks[0], masks[1]);
+    const auto two = list.MasksOfLength(2);
+    EXPECT_EQ(two[0], two[1]);
 }
 
 }  // namespace

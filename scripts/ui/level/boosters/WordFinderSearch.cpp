@@ -79,39 +79,47 @@ std::optional<WordFinderSearch::Cards> WordFinderSearch::Find(const CardField& f
         const bool wildsOnly = rack_.Length() == 0;
         if (wildsOnly && static_cast<std::int64_t>(length) > wildCount)
             continue;
-        // Letter sets side by side: most words fail here without being read.
-        const std::span<const std::uint64_t> masks = words.MasksOfLength(length);
-        const auto mayMake = [&](std::uint32_t place) {
-            return wildsOnly || (rack_.MayHold(masks[place], wildCount) &&
-                                 words.CanMake(rack_, ofLength[place], wildCount));
+        // The first word of a run, at `from` or after, that the pool may make: the letter sets
+        // side by side first, so that most words fail without being read.
+        const auto nextMakeable = [&](std::span<const std::uint64_t> masks, const auto& placeAt,
+                                      std::size_t from) {
+            if (wildsOnly)
+                return from;
+            for (;; ++from) {
+                from += rack_.FirstMayHold(masks.subspan(from), wildCount);
+                if (from >= masks.size() || words.CanMake(rack_, ofLength[placeAt(from)], wildCount))
+                    return from;
+            }
         };
         if (anyFirst) {
-            for (std::uint32_t place = 0; place < ofLength.size(); ++place)
-                if (mayMake(place))
-                    if (auto cards = assignment_.Try(words.Units(ofLength[place])))
-                        return cards;
+            const std::span<const std::uint64_t> masks = words.MasksOfLength(length);
+            const auto itself = [](std::size_t place) { return place; };
+            for (std::size_t place = nextMakeable(masks, itself, 0); place < ofLength.size();
+                 place = nextMakeable(masks, itself, place + 1))
+                if (auto cards = assignment_.Try(words.Units(ofLength[place])))
+                    return cards;
             continue;
         }
         // The words of each open first letter, merged back into list order.
-        const auto skipUnmakeable = [&](std::span<const std::uint32_t>& run) {
-            while (!run.empty() && !mayMake(run.front()))
-                run = run.subspan(1);
+        const auto skipUnmakeable = [&](WordList::Run& run) {
+            run.Skip(nextMakeable(
+                run.masks, [&run](std::size_t at) { return run.places[at]; }, 0));
         };
         runs_.clear();
         for (char16_t letter : firstLetters_) {
-            runs_.push_back(words.PlacesStartingWith(length, letter));
+            runs_.push_back(words.RunStartingWith(length, letter));
             skipUnmakeable(runs_.back());
         }
         for (;;) {
-            std::span<const std::uint32_t>* first = nullptr;
+            WordList::Run* first = nullptr;
             for (auto& run : runs_)
-                if (!run.empty() && (!first || run.front() < first->front()))
+                if (!run.Empty() && (!first || run.places.front() < first->places.front()))
                     first = &run;
             if (!first)
                 break;
-            if (auto cards = assignment_.Try(words.Units(ofLength[first->front()])))
+            if (auto cards = assignment_.Try(words.Units(ofLength[first->places.front()])))
                 return cards;
-            *first = first->subspan(1);
+            first->Skip(1);
             skipUnmakeable(*first);
         }
     }

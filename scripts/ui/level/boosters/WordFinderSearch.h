@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,7 @@ private:
     WordFinderAssignment assignment_;
     WordList::Rack rack_;
     std::u16string firstLetters_;
-    std::vector<std::span<const std::uint32_t>> runs_;
+    std::vector<WordList::Run> runs_;
 };
 
 }  // namespace Game
