@@ -64,12 +64,12 @@ Engine::GameObject* MarathonEndPanel::Build(Engine::GameObject* parent) {
     rows->SetActive(true);
     panel->list = list;
 
-    Engine::GameObject* chest = W::Place("ResultsChest", card, {400, 260}, {0, -540});
+    Engine::GameObject* chest = W::Place("ResultsChest", card, {400, 220}, {0, -505});
     panel->resultsChestContainer = chest;
     panel->resultsChest = chest->AddComponent<Engine::Image>();
     panel->resultsChest->SetPreserveAspect(true);
     panel->resultsChest->SetRaycastTarget(false);
-    Engine::GameObject* noChest = W::Place("ResultsNoChest", card, {820, 200}, {0, -540});
+    Engine::GameObject* noChest = W::Place("ResultsNoChest", card, {820, 200}, {0, -505});
     W::AddLabel(noChest, 44, ink, paper)->SetStartKey("#marathon_end_no_prize");
     panel->resultsNoChest = noChest;
 

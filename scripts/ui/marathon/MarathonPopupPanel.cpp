@@ -42,32 +42,32 @@ void MarathonPopupPanel::Show(const Engine::Action& callback) {
 }
 
 Engine::GameObject* MarathonPopupPanel::Build(Engine::GameObject* parent) {
-    Engine::GameObject* card = W::Popup("MarathonPopupPanel", parent, {1040, 1500});
+    Engine::GameObject* card = W::Popup("MarathonPopupPanel", parent, {1040, 1640});
     Engine::GameObject* root = card->Parent();
     root->SetActive(false);
     auto* panel = root->AddComponent<MarathonPopupPanel>();
     panel->style = std::make_shared<MarathonUIStyle>(MarathonUIStyle::Default());
-    W::Header(card, 1040, 680, "#marathon_popup_header");
-    panel->descLabel = W::AddLabel(W::Place("Desc", card, {900, 70}, {0, 570}), 40,
+    W::Header(card, 1040, 750, "#marathon_popup_header");
+    panel->descLabel = W::AddLabel(W::Place("Desc", card, {900, 70}, {0, 640}), 40,
                                    Engine::Color::FromRgb(0x3A2E2A), Engine::Color::FromRgb(0xFFF8EC));
     Engine::GameObject* timerPill =
-        W::Pill("Timer", card, {420, 90}, {0, 490}, Engine::Color::FromRgb(0x1B1F5C));
+        W::Pill("Timer", card, {420, 90}, {0, 560}, Engine::Color::FromRgb(0x1B1F5C));
     auto* countdown = timerPill->AddComponent<VardixGames::UI::CountdownTimer>();
     countdown->label = W::AddLabel(W::Place("Label", timerPill, {390, 80}, {0, 0}), 48,
                                    Engine::Color::White(), Engine::Color::FromRgb(0x1B1F5C));
     panel->timer = countdown;
     Engine::GameObject* offline =
-        W::Pill("Offline", card, {420, 90}, {0, 490}, Engine::Color::FromRgb(0xD9534F));
+        W::Pill("Offline", card, {420, 90}, {0, 560}, Engine::Color::FromRgb(0xD9534F));
     W::AddLabel(W::Place("Label", offline, {390, 80}, {0, 0}), 44, Engine::Color::White(),
                 Engine::Color::FromRgb(0xA33A36))
         ->SetStartKey("#marathon_button_offline");
     panel->offlineContainer = offline;
 
-    MarathonTable table = MarathonTable::Build(card, {1000, 900}, {0, -10}, panel->style);
+    MarathonTable table = MarathonTable::Build(card, {1000, 1000}, {0, -30}, panel->style);
     panel->list = table.list;
     panel->fixedItem = table.fixedItem;
     panel->scroll = table.scroll;
-    Engine::Button* next = W::PillButton("ContinueButton", card, {520, 140}, {0, -600},
+    Engine::Button* next = W::PillButton("ContinueButton", card, {520, 140}, {0, -660},
                                          Engine::Color::FromRgb(0x3BA55C), Engine::Color::FromRgb(0x23793E));
     W::AddLabel(W::Place("Label", &next->Object(), {480, 110}, {0, 0}), 56, Engine::Color::White(),
                 Engine::Color::FromRgb(0x23793E))

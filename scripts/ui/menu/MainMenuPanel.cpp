@@ -93,7 +93,7 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->starsTooltip = gift->tooltipText;
 
     panel->featureButtons = W::Place("FeatureButtons", root, {1000, 180}, {0, 60});
-    MarathonButton::Build(panel->featureButtons.Get(), {-380, 0});
+    MarathonButton::Build(panel->featureButtons.Get(), {-380, -40});
     if (!addWheelButton.IsEmpty())
         addWheelButton(*panel->featureButtons.Get());
     DailyGiftButton::Build(panel->featureButtons.Get(), {-380, -200});

@@ -25,7 +25,7 @@ using VardixGames::Net::InternetChecker;
 // A caption pill under the button, with its label.
 VardixGames::Lang::LangText* Caption(Engine::GameObject* container, unsigned ground, unsigned edge) {
     Engine::GameObject* pill =
-        W::Pill("Caption", container, {230, 64}, {0, -80}, Engine::Color::FromRgb(ground));
+        W::Pill("Caption", container, {230, 64}, {0, -75}, Engine::Color::FromRgb(ground));
     return W::AddLabel(W::Place("Label", pill, {210, 56}, {0, 0}), 34, Engine::Color::White(),
                        Engine::Color::FromRgb(edge));
 }
@@ -36,26 +36,26 @@ MarathonButton* MarathonButton::Build(Engine::GameObject* parent, Engine::Vector
     Engine::GameObject* root = W::Place("MarathonButton", parent, {240, 240}, position);
     root->SetActive(false);
     auto* component = root->AddComponent<MarathonButton>();
-    Engine::Button* tap = W::PillButton("Button", root, {170, 170}, {0, 30}, Engine::Color::FromRgb(0x4A7BD0),
+    Engine::Button* tap = W::PillButton("Button", root, {150, 150}, {0, 30}, Engine::Color::FromRgb(0x4A7BD0),
                                         Engine::Color::FromRgb(0x2F5AA3));
-    W::Emoji("Icon", &tap->Object(), {120, 120}, {0, 4}, "\U0001F3C6");
+    W::Emoji("Icon", &tap->Object(), {104, 104}, {0, 4}, "\U0001F3C6");
     component->button = tap;
 
     Engine::GameObject* active = W::Place("Active", root, {240, 240}, {0, 0});
     Engine::GameObject* place =
-        W::Pill("Place", active, {120, 60}, {60, 100}, Engine::Color::FromRgb(0xF5A524));
-    component->placeLabel = W::AddText(W::Place("Label", place, {110, 56}, {0, 0}), 40,
+        W::Pill("Place", active, {110, 54}, {58, -62}, Engine::Color::FromRgb(0xF5A524));
+    component->placeLabel = W::AddText(W::Place("Label", place, {100, 50}, {0, 0}), 36,
                                        Engine::Color::White(), Engine::Color::FromRgb(0xC77C0E));
     Engine::GameObject* timerPill =
-        W::Pill("Timer", active, {230, 64}, {0, -80}, Engine::Color::FromRgb(0x1B1F5C));
-    auto* timerLabel = W::AddLabel(W::Place("Label", timerPill, {210, 56}, {0, 0}), 36,
+        W::Pill("Timer", active, {230, 54}, {0, -118}, Engine::Color::FromRgb(0x1B1F5C));
+    auto* timerLabel = W::AddLabel(W::Place("Label", timerPill, {210, 48}, {0, 0}), 32,
                                    Engine::Color::White(), Engine::Color::FromRgb(0x1B1F5C));
     auto* countdown = timerPill->AddComponent<VardixGames::UI::CountdownTimer>();
     countdown->label = timerLabel;
     component->timer = countdown;
     Engine::GameObject* score =
-        W::Pill("Score", active, {120, 60}, {-60, 100}, Engine::Color::FromRgb(0x3BA55C));
-    component->scoreLabel = W::AddText(W::Place("Label", score, {110, 56}, {0, 0}), 36,
+        W::Pill("Score", active, {110, 54}, {-58, -62}, Engine::Color::FromRgb(0x3BA55C));
+    component->scoreLabel = W::AddText(W::Place("Label", score, {100, 50}, {0, 0}), 34,
                                        Engine::Color::White(), Engine::Color::FromRgb(0x23793E));
     component->activeContainer = active;
 
