@@ -53,8 +53,8 @@ Engine::GameObject* GoldWheelPanel::Build(Engine::GameObject* parent) {
 
     Engine::Button* buy = W::PillButton("BuySpinButton", card, {620, 150}, {0, -620},
                                         Color::FromRgb(0x3BA55C), Color::FromRgb(0x23793E));
-    W::Emoji("Icon", &buy->Object(), {84, 84}, {-230, 4}, "\U0001F3A1");
-    panel->priceLabel = W::AddLabel(W::Place("Price", &buy->Object(), {420, 110}, {40, 4}), 56,
+    W::Emoji("Icon", &buy->Object(), {84, 84}, {-245, 4}, "\U0001F3A1");
+    panel->priceLabel = W::AddLabel(W::Place("Price", &buy->Object(), {460, 110}, {45, 4}), 52,
                                     Color::White(), Color::FromRgb(0x23793E));
     panel->buySpinBtn = buy;
     panel->Object().SetActive(true);

@@ -39,8 +39,8 @@ Engine::Button* SpinButton(const char* name, Engine::GameObject* card, unsigned 
                            const char* emoji, const char* key) {
     Engine::Button* button =
         W::PillButton(name, card, {560, 150}, {0, -640}, Color::FromRgb(face), Color::FromRgb(edge));
-    W::Emoji("Icon", &button->Object(), {84, 84}, {-200, 4}, emoji);
-    W::AddLabel(W::Place("Label", &button->Object(), {360, 110}, {40, 4}), 60, Color::White(),
+    W::Emoji("Icon", &button->Object(), {84, 84}, {-220, 4}, emoji);
+    W::AddLabel(W::Place("Label", &button->Object(), {410, 110}, {45, 4}), 56, Color::White(),
                 Color::FromRgb(edge))
         ->SetStartKey(key);
     return button;
