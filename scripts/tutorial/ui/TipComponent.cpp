@@ -54,7 +54,7 @@ void TipComponent::SetPosition(Engine::Vector3 position) {
     const Engine::Vector2 size = rect.Size();
     const float limitX = std::max(0.0f, (room.x - size.x) / 2 - ScreenMargin);
     const float top = std::max(0.0f, (room.y - size.y) / 2 - ScreenMargin);
-    // Above the row of the level's buttons, which a tip must never hide.
+    // Above the input board and the level's buttons, which a tip must never hide.
     const float bottom = std::min(top, -room.y / 2 + ButtonRowHeight + size.y / 2);
     Engine::Vector3 local = rect.LocalPosition();
     local.x = std::clamp(local.x, -limitX, limitX);

@@ -26,9 +26,9 @@ public:
     static constexpr float TipWithButtonAlpha = 0.5f;
     // The least room the box keeps to the screen's edges.
     static constexpr float ScreenMargin = 24;
-    // The strip along the screen's bottom the box keeps clear: the apply and clear buttons and
-    // the extra deck.
-    static constexpr float ButtonRowHeight = 250;
+    // The strip along the screen's bottom the box keeps clear: the input board with the word
+    // being made, the apply and clear buttons and the extra deck.
+    static constexpr float ButtonRowHeight = 460;
     // The text rises above the button when there is one, and is centred in the box otherwise.
     static constexpr float TextRaise = 50;
 
@@ -43,7 +43,7 @@ public:
     void EnableTipWithButton(const std::string& mainTextKey, const std::string& buttonTextKey,
                              float bgAlpha = TipWithButtonAlpha);
     void DisableTip();
-    // The box's world position, moved as little as keeps it on the screen and off the buttons.
+    // The box's world position, moved as little as keeps it on the screen and off the board and buttons.
     void SetPosition(Engine::Vector3 position);
     Engine::Vector3 Position() const;
 

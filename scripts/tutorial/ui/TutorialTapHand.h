@@ -23,6 +23,7 @@ public:
     // The moved rectangle; its size places it beside a target.
     Engine::Weak<Engine::GameObject> hand;
 
+    // At the world point, moved as little as keeps it whole on the screen (the widget covers it).
     void Enable(Engine::Vector3 position);
     void Disable();
 };

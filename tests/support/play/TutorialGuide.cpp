@@ -16,16 +16,13 @@
 #include "scripts/tutorial/ui/TutorialPanel.h"
 #include "scripts/tutorial/ui/TutorialTapHand.h"
 #include "scripts/ui/UI.h"
+#include "tests/support/play/HandTarget.h"
 
 namespace TestSupport {
 
 namespace {
 
 constexpr double kTapPause = 0.3;
-// Shares of the hand's width, the finger first.
-constexpr float kAcrossTheHand[] = {0.4f, 0.2f, 0.6f, 0.05f, 0.8f, 0.95f};
-constexpr float kLookStep = 3;
-constexpr float kLookFarthest = 150;
 
 }  // namespace
 
@@ -76,35 +73,13 @@ bool TutorialGuide::ArrowShown() const {
 
 Engine::Vector2 TutorialGuide::PointedPoint() const {
     Game::TutorialPanel* panel = Panel();
-    if (!panel || !panel->hand || !panel->hand->hand)
-        return {};
-    const auto corners = panel->hand->hand->Transform().WorldCorners();
-    float left = corners[0].x;
-    float right = corners[0].x;
-    float top = corners[0].y;
-    float bottom = corners[0].y;
-    for (const Engine::Vector2& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        top = std::max(top, corner.y);
-        bottom = std::min(bottom, corner.y);
-    }
-    // The nearest thing above the hand's middle that is not the overlay, looked for across the
-    // hand's width from the finger outwards: a small target may reach into the hand's picture.
-    const float width = right - left;
-    for (float y = (top + bottom) / 2; y <= top + kLookFarthest; y += kLookStep) {
-        for (float share : kAcrossTheHand) {
-            const Engine::Vector2 point{left + width * share, y};
-            const Engine::GameObject* hit = Engine::EventSystem::Raycast(point);
-            if (hit && !hit->IsDescendantOf(panel->Object()))
-                return point;
-        }
-    }
-    return {left + width * kAcrossTheHand[0], top};
+    return panel ? HandTarget(*panel).value_or(Engine::Vector2{}) : Engine::Vector2{};
 }
 
 Engine::GameObject* TutorialGuide::PointedObject() const {
-    return HandShown() ? Engine::EventSystem::Raycast(PointedPoint()) : nullptr;
+    Game::TutorialPanel* panel = Panel();
+    const auto point = panel ? HandTarget(*panel) : std::nullopt;
+    return point ? Engine::EventSystem::Raycast(*point) : nullptr;
 }
 
 bool TutorialGuide::PointsAt(const Engine::GameObject& object) const {

@@ -1,8 +1,7 @@
 #pragma once
 // Follows a tutorial on the screen as a player would, for the playthrough tests: it reads the
-// tip and its text, finds what the hand points at (the nearest object above the hand's middle,
-// the finger first) and taps there, taps the tip's OK, and records the statistics steps
-// and skips the tutorials send.
+// tip and its text, finds what the hand points at (HandTarget) and taps there, taps the tip's OK, and records
+// the statistics steps and skips the tutorials send.
 
 #include <string>
 #include <vector>

@@ -1,0 +1,19 @@
+#pragma once
+// Where the tutorial's hand points: the nearest object above the hand's middle that is not the
+// overlay itself, looked for across the hand's width from the finger outwards (a small target may
+// reach into the hand's picture). Shared by the playthrough tests and the screenshot program.
+
+#include <optional>
+
+#include "engine/scene/Vector2.h"
+
+namespace Game {
+class TutorialPanel;
+}
+
+namespace TestSupport {
+
+// The screen point to tap; none while the hand is hidden or points at nothing.
+std::optional<Engine::Vector2> HandTarget(const Game::TutorialPanel& panel);
+
+}  // namespace TestSupport
