@@ -40,6 +40,8 @@
 #include "scripts/ui/menu/SettingsPanel.h"
 #include "scripts/ui/rateus/RateUsPanelBehaviour.h"
 #include "scripts/ui/wheel/WheelScreens.h"
+#include "scripts/ui/tripleoffer/TripleOfferButton.h"
+#include "scripts/ui/tripleoffer/TripleOfferScreens.h"
 #include "sdk/overlay/WindowOverlays.h"
 
 namespace Game {
@@ -77,6 +79,8 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     GlossaryPanel::Register();
     TutorialPanel::Register();
     Bank::BankScreens::Register();
+    TripleOfferScreens::Register();
+    MainMenuPanel::featureButtonBuilders = {&TripleOfferButton::Build};
 
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };

@@ -23,6 +23,8 @@
 #include "scripts/level/LevelController.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileEvents.h"
+#include "scripts/profile/ProfilePayments.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/scheme/BankConfigData.h"
 #include "scripts/ui/UI.h"
@@ -95,6 +97,26 @@ bool Run() {
     CloseAll();
     ShowPack(Game::UI::OfferPanel, "starterBundle", "offer_starter.png");
     ShowPack(Game::UI::OfferProPanel, "proBundle", "offer_pro.png");
+
+    // Both price variants of the triple offer, in a running cycle.
+    Scheme::ProfilePaymentsData& payments = *Game::Profile::payments->data;
+    for (int variant : {0, 1}) {
+        payments.TripleOfferCounter = variant;
+        payments.TripleOfferReady = true;
+        payments.TripleOfferStartDate = Game::Profile::events->GetTime().AddHours(-5);
+        payments.TripleOfferNextStartDate = payments.TripleOfferStartDate.AddDays(3);
+        Game::UI::MainMenuPanel.Close();
+        RunSeconds(0.5);
+        Game::UI::MainMenuPanel.Show({Game::MainMenuShowParam{}});
+        RunSeconds(1);
+        CloseAll();
+        if (variant == 0)
+            Shot("menu_offer_buttons.png");
+        Game::UI::TripleOfferPanel.Show();
+        RunSeconds(1.2);
+        Shot(variant == 0 ? "triple_0.png" : "triple_1.png");
+        CloseAll();
+    }
 
     VardixGames::Lang::Lang::LoadLanguage("ru");
     Game::UI::BankPanel.Show();

@@ -184,6 +184,7 @@ void ResetScripts() {
     Game::Logs::Init(false, 0);
     // Hooks the main scene installs go back to their defaults.
     Game::Admin::cheatsFactory = {};
+    Game::MainMenuPanel::featureButtonBuilders.clear();
     Game::Admin::onHide.RemoveAll();
     Game::Startup::initializeLevels = {};
     Game::Startup::tryPlayLevel = {};

@@ -97,6 +97,8 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     if (!addWheelButton.IsEmpty())
         addWheelButton(*panel->featureButtons.Get());
     DailyGiftButton::Build(panel->featureButtons.Get(), {-380, -200});
+    for (const ButtonBuilder& build : featureButtonBuilders)
+        build(panel->featureButtons.Get());
 
     Engine::GameObject* chapter = W::Pill("NextChapterLabel", root, {760, 96}, {0, -280},
                                           Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
@@ -128,7 +130,8 @@ void MainMenuPanel::OnDestroy() {
     VardixGames::Lang::Lang::onLanguageChanged.Remove(Engine::Action::Bind(this, &MainMenuPanel::Refresh));
     storeWait_.Cancel();
     storeWait_.Dispose();
-    OffersManager::Instance().Dispose();
+    if (OffersManager::HasInstance())
+        OffersManager::Instance().Dispose();
     VardixGames::Core::DelayedCall::Remove(Engine::Action::Bind(this, &MainMenuPanel::OnEnterMenu));
     StopWaiting();
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Delegate.h"
 #include "engine/routine/CancellationToken.h"
@@ -59,6 +60,9 @@ public:
     Engine::Weak<HudBehaviour> hud;
     // The row later features put their menu buttons in (stars gift, piggy bank, wheel, offers).
     Engine::Weak<Engine::GameObject> featureButtons;
+    using ButtonBuilder = Engine::Delegate<void(Engine::GameObject* row)>;
+    // The features above the menu put their buttons in that row; the main scene installs them.
+    static inline std::vector<ButtonBuilder>& featureButtonBuilders = *new std::vector<ButtonBuilder>;
     // The starter or pro offer has been tried in this showing.
     bool allreadyShowOffer = false;
     // The chain's running menu animation (the stars gift's reward, the piggy bank's filling).
