@@ -21,6 +21,7 @@
 #include "scripts/ui/PanelsRoot.h"
 #include "scripts/ui/Screens.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/bank/AdsOfferButton.h"
 #include "scripts/ui/bank/BankScreens.h"
 #include "scripts/ui/level/BuyCardsOptionsPanel.h"
 #include "scripts/ui/level/BuyCardsPanel.h"
@@ -39,9 +40,9 @@
 #include "scripts/ui/menu/RewardGiftPanel.h"
 #include "scripts/ui/menu/SettingsPanel.h"
 #include "scripts/ui/rateus/RateUsPanelBehaviour.h"
-#include "scripts/ui/wheel/WheelScreens.h"
 #include "scripts/ui/tripleoffer/TripleOfferButton.h"
 #include "scripts/ui/tripleoffer/TripleOfferScreens.h"
+#include "scripts/ui/wheel/WheelScreens.h"
 #include "sdk/overlay/WindowOverlays.h"
 
 namespace Game {
@@ -80,7 +81,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     TutorialPanel::Register();
     Bank::BankScreens::Register();
     TripleOfferScreens::Register();
-    MainMenuPanel::featureButtonBuilders = {&TripleOfferButton::Build};
+    MainMenuPanel::featureButtonBuilders = {&TripleOfferButton::Build, &AdsOfferButton::Build};
 
     // Level play lies above the start-up's services, which reach it through their hooks.
     Startup::initializeLevels = [] { LevelsManager::Instance().Initialize(); };

@@ -1,7 +1,8 @@
 // The bank and the offer popups in the real game, in a window under a virtual X server, with the
 // simulated store selling the development catalogue so prices show: after the first level the
 // player stands in the menu at a later level, and each screen is written as a PNG into the given
-// folder for a look (the bank also in Russian and scrolled to its coin packs).
+// folder for a look (the bank also in Russian and scrolled to its coin packs), with the triple
+// offer in both variants and the remove-ads offer in both states, and their menu buttons.
 
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +118,27 @@ bool Run() {
         Shot(variant == 0 ? "triple_0.png" : "triple_1.png");
         CloseAll();
     }
+
+    // The remove-ads offer in its level band, then in a bonus period (the shipped bands: 10 to 39,
+    // bonus periods from 40).
+    Game::Profile::levels->data->currentLevel = 12;
+    Game::UI::AdsOfferPanel.Show();
+    RunSeconds(0.6);
+    Shot("ads_normal.png");
+    CloseAll();
+    Game::Profile::levels->data->currentLevel = 45;
+    payments.AdsOfferStartDate = Game::Profile::events->GetTime().AddHours(-2);
+    payments.AdsOfferNextStartDate = payments.AdsOfferStartDate.AddDays(9);
+    Game::UI::MainMenuPanel.Close();
+    RunSeconds(0.5);
+    Game::UI::MainMenuPanel.Show({Game::MainMenuShowParam{}});
+    RunSeconds(1);
+    CloseAll();
+    Shot("menu_ads_bonus.png");
+    Game::UI::AdsOfferPanel.Show();
+    RunSeconds(1.2);
+    Shot("ads_bonus.png");
+    CloseAll();
 
     VardixGames::Lang::Lang::LoadLanguage("ru");
     Game::UI::BankPanel.Show();

@@ -2,6 +2,7 @@
 
 #include "engine/res/Resources.h"
 #include "scripts/ui/UI.h"
+#include "scripts/ui/bank/AdsOfferPanel.h"
 #include "scripts/ui/bank/BankPanel.h"
 #include "scripts/ui/bank/OfferPanel.h"
 
@@ -14,6 +15,8 @@ void BankScreens::Register() {
                                        Engine::Resources::Builder(&OfferPanel::BuildStarter));
     Engine::Resources::RegisterBuilder(UI::OfferProPanel.resourcePath,
                                        Engine::Resources::Builder(&OfferPanel::BuildPro));
+    Engine::Resources::RegisterBuilder(UI::AdsOfferPanel.resourcePath,
+                                       Engine::Resources::Builder(&AdsOfferPanel::Build));
 }
 
 }  // namespace Game::Bank

@@ -17,8 +17,9 @@ constexpr float Size = 170;
 
 }  // namespace
 
-OfferMenuButton OfferMenuButton::Build(const std::string& name, Engine::GameObject* row, Engine::Vector2 position,
-                                       const std::string& emoji, Engine::Color color) {
+OfferMenuButton OfferMenuButton::Build(const std::string& name, Engine::GameObject* row,
+                                       Engine::Vector2 position, const std::string& emoji,
+                                       Engine::Color color) {
     Engine::GameObject* root = W::Place(name, row, {Size + 60, Size + 40}, position);
     Engine::GameObject* face = W::Place("Button", root, {Size, Size}, {0, 20});
     auto* ground = face->AddComponent<Engine::Image>();

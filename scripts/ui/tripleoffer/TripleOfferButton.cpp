@@ -13,8 +13,8 @@ namespace Game {
 
 void TripleOfferButton::Build(Engine::GameObject* row) {
     // In the menu's row between the marathon (left end) and the wheel (right end).
-    OfferMenuButton parts =
-        OfferMenuButton::Build("TripleOfferButton", row, {-127, 0}, "\U0001F381", Engine::Color::FromRgb(0xF5A524));
+    OfferMenuButton parts = OfferMenuButton::Build("TripleOfferButton", row, {-127, 0}, "\U0001F381",
+                                                   Engine::Color::FromRgb(0xF5A524));
     auto* offer = parts.root->AddComponent<TripleOfferButton>();
     offer->button = parts.button;
     offer->timer = parts.timer;

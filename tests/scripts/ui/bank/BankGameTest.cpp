@@ -10,8 +10,10 @@
 #include "scripts/profile/ProfileEvents.h"
 #include "scripts/profile/ProfilePayments.h"
 #include "scripts/profile/ProfilePiggyBank.h"
+#include "scripts/profile/ProfileSettings.h"
 #include "scripts/profile/ProfileWheel.h"
 #include "scripts/ui/UI.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/overlay/WindowOverlays.h"
 #include "sdk/store/SimulatedStore.h"
 #include "tests/support/TestFolder.h"
@@ -20,6 +22,7 @@
 namespace Game::Testing {
 namespace {
 
+const char* const BannerUnit = "placeholder-banner";
 const char* const Bank = "Panels/FrontCanvas/BankPanel/";
 const char* const GoldCard = "Panels/FrontCanvas/BankPanel/Scroll/Content/GoldSection/gold1";
 
@@ -29,7 +32,8 @@ class BankGameTest : public ::testing::Test {
 protected:
     BankGameTest() { BootAtLevel(14); }
 
-    void BootAtLevel(std::int32_t level) {
+    // A triple offer cycle is running (its button shows) or none is due.
+    void BootAtLevel(std::int32_t level, bool tripleRunning = false) {
         game.Boot();
         Profile::levels->data->currentLevel = level;
         Profile::levels->SaveLocal();
@@ -39,6 +43,8 @@ protected:
         Scheme::ProfilePaymentsData& payments = *Profile::payments->data;
         payments.TripleOfferStartDate = Profile::events->GetTime();
         payments.TripleOfferNextStartDate = payments.TripleOfferStartDate.AddDays(30);
+        payments.TripleOfferCounter = 0;
+        payments.TripleOfferReady = tripleRunning;
         Profile::payments->SaveLocal();
         // The daily wheel, which comes after the offers from its level on, has offered itself today.
         Profile::wheel->SetSeen();
@@ -147,6 +153,37 @@ TEST_F(BankGameTest, TheStarterOfferOfTheMenuIsBoughtOnceAndTheProOfferComesNext
     ASSERT_TRUE(Driver().Tap(std::string(Bank) + "TopBar/ReturnButton"));
     ASSERT_TRUE(Driver().StepUntil([] { return UI::OfferProPanel.isShow; }, 60));
     EXPECT_EQ(Driver().TextOf("Panels/FrontCanvas/OfferPanel/Window/Header/Title"), "Pro Pack");
+}
+
+TEST_F(BankGameTest, TheRemoveAdsPopupIsBoughtTheBannerGoesAndTheButtonWithIt) {
+    BootAtLevel(12);
+    ASSERT_TRUE(Driver().StepUntil([] { return UI::AdsOfferPanel.isShow; }, 60));
+    EXPECT_TRUE(Sdk::SimulatedAdNetwork::Shared().IsBannerVisible(BannerUnit));
+    const std::string offer = "Panels/FrontCanvas/AdsOfferPanel/Window/";
+    EXPECT_NE(Driver().TextOf(offer + "BuyButton/Price"), "");
+    ASSERT_TRUE(Driver().Tap(offer + "CloseButton"));
+    Driver().StepFrames(3);
+    const std::string button = "Panels/FrontCanvas/MainMenuPanel/FeatureButtons/AdsOfferButton/Button";
+    ASSERT_TRUE(Driver().Tap(button));
+    ASSERT_TRUE(Driver().StepUntil([] { return UI::AdsOfferPanel.isShow; }, 10));
+    ASSERT_TRUE(Driver().Tap(offer + "BuyButton"));
+    BuyOnTheSheet();
+    EXPECT_TRUE(Profile::settings->data->adsDisabled);
+    EXPECT_FALSE(Sdk::SimulatedAdNetwork::Shared().IsBannerVisible(BannerUnit));
+    EXPECT_FALSE(UI::AdsOfferPanel.isShow);
+    EXPECT_TRUE(UI::GoodsReceivingPanel.isShow);
+    EXPECT_EQ(Driver().Find(button), nullptr);
+    ASSERT_TRUE(Driver().StepUntil([] { return !UI::GoodsReceivingPanel.isShow; }, 600));
+    EXPECT_FALSE(Sdk::SimulatedAdNetwork::Shared().IsBannerVisible(BannerUnit));
+}
+
+TEST_F(BankGameTest, TheTripleOffersButtonReopensTheRunningOffer) {
+    BootAtLevel(30, true);
+    EXPECT_FALSE(UI::TripleOfferPanel.isShow);
+    const std::string button = "Panels/FrontCanvas/MainMenuPanel/FeatureButtons/TripleOfferButton/Button";
+    ASSERT_TRUE(Driver().Tap(button));
+    ASSERT_TRUE(Driver().StepUntil([] { return UI::TripleOfferPanel.isShow; }, 30));
+    EXPECT_NE(Driver().TextOf("Panels/FrontCanvas/TripleOfferPanel/Window/Offer1/BuyButton/Price"), "");
 }
 
 }  // namespace
