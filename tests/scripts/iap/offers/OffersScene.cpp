@@ -7,6 +7,7 @@
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/scheme/BankConfigData.h"
+#include "scripts/scheme/StarsGiftData.h"
 #include "scripts/ui/UI.h"
 #include "tests/scripts/ui/menu/RecordingPanel.h"
 
@@ -29,6 +30,8 @@ OffersSceneTest::OffersSceneTest() {
         Engine::Resources::RegisterBuilder(panel->resourcePath,
                                            Engine::Resources::Builder(&RecordingPanel::Build));
     Cfg::bank.emplace().packs = OfferPacks();
+    // The main menu shows the stars gift's progress.
+    Cfg::starsGift.emplace();
 }
 
 OffersSceneTest::~OffersSceneTest() {
