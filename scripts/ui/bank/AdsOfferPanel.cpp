@@ -23,7 +23,8 @@ namespace Game::Bank {
 namespace {
 
 using W = MenuWidgets;
-using PaymentHandler = Engine::Delegate<void(const VardixGames::IAP::IAPPayment&)>;
+// The signal's own handler type: a converted delegate would lose the identity Remove needs.
+using PaymentHandler = VardixGames::Core::Signal<VardixGames::IAP::IAPPayment>::Handler;
 
 constexpr float Width = 960;
 constexpr float Height = 1100;
@@ -120,7 +121,7 @@ void AdsOfferPanel::Return() {
     Close();
 }
 
-void AdsOfferPanel::OnPurchase(const VardixGames::IAP::IAPPayment& payment) {
+void AdsOfferPanel::OnPurchase(VardixGames::IAP::IAPPayment payment) {
     Close();
     const Scheme::BankPackData* pack = Cfg::bank ? Cfg::bank->GetPackData(payment.alias) : nullptr;
     if (!pack)

@@ -37,7 +37,7 @@ private:
     void Refresh();
     void Buy();
     void Return();
-    void OnPurchase(const VardixGames::IAP::IAPPayment& payment);
+    void OnPurchase(VardixGames::IAP::IAPPayment payment);
 };
 
 }  // namespace Game::Bank

@@ -38,7 +38,8 @@ namespace Game {
 namespace {
 
 using W = MenuWidgets;
-using PaymentHandler = Engine::Delegate<void(const VardixGames::IAP::IAPPayment&)>;
+// The signal's own handler type: a converted delegate would lose the identity Remove needs.
+using PaymentHandler = VardixGames::Core::Signal<VardixGames::IAP::IAPPayment>::Handler;
 namespace MVP = UI::MVP;
 
 constexpr float Width = 1000;
@@ -298,7 +299,7 @@ void TripleOfferPanel::CloseOffer() {
     Close();
 }
 
-void TripleOfferPanel::OnPurchase(const VardixGames::IAP::IAPPayment& payment) {
+void TripleOfferPanel::OnPurchase(VardixGames::IAP::IAPPayment payment) {
     const Scheme::BankPackData* pack = Cfg::bank ? Cfg::bank->GetPackData(payment.alias) : nullptr;
     if (!pack || BankPackRules::ItemCount(*pack) == 0) {
         Close();

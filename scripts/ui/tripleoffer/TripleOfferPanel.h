@@ -64,7 +64,7 @@ private:
                    const std::shared_ptr<Engine::Sprite>& background, bool outline);
     void Buy(const std::string& packId);
     void CloseOffer();
-    void OnPurchase(const VardixGames::IAP::IAPPayment& payment);
+    void OnPurchase(VardixGames::IAP::IAPPayment payment);
 };
 
 }  // namespace Game

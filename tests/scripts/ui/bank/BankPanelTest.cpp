@@ -242,6 +242,17 @@ TEST_F(BankPanelTest, APurchaseRefreshesTheScreenAndShowsTheItemsOfAPackThatHasT
     EXPECT_EQ(Shown().front(), "ProSection:proBundle");
 }
 
+TEST_F(BankPanelTest, AClosedBankNoLongerHearsPurchases) {
+    Cfg::piggyBank->minLevel = 1;
+    Show();
+    UI::BankPanel.Close();
+    driver.StepFrames(2);
+    EXPECT_FALSE(VardixGames::IAP::IAP::onPurchaseSuccess.HasListeners());
+    VardixGames::IAP::IAP::onPurchaseSuccess.Fire({"piggyBank", "product_piggyBank", "t1", "", "", 0});
+    driver.StepFrame();
+    EXPECT_TRUE(RecordingPanel::shows.empty());
+}
+
 TEST_F(BankPanelTest, ReturnGoesToTheMainMenuOrBackToTheLevel) {
     Show();
     EXPECT_NE(driver.Find("Panels/FrontCanvas/BankPanel/BottomMenu"), nullptr);

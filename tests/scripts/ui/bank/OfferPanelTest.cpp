@@ -78,6 +78,7 @@ TEST_F(OfferPanelTest, APackWithItemsIsShownReceivedBeforeThePanelClosesAndOneWi
     driver.StepFrames(2);
     EXPECT_FALSE(UI::OfferPanel.isShow);
     EXPECT_EQ(RecordingPanel::shows.size(), 1u);
+    EXPECT_FALSE(VardixGames::IAP::IAP::onPurchaseSuccess.HasListeners());
 }
 
 }  // namespace
