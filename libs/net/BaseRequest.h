@@ -58,6 +58,8 @@ public:
     // The path below the base URL; a piece taken from data goes through
     // Engine::UrlEncoding::PercentEncodeSegment.
     virtual std::string Url() const { return {}; }
+    // The path as log lines show it: a request whose path holds personal data masks it here.
+    virtual std::string LogUrl() const { return Url(); }
     virtual void PreparePost(Server::Form& /*form*/) const {}
     // The body of a PostJson request.
     virtual std::optional<std::string> PrepareJson() const { return std::nullopt; }
@@ -89,7 +91,7 @@ private:
     static Engine::Routine Run(std::shared_ptr<BaseRequest> self) {
         Server* srv = self->GetServer();
         if (!srv) {
-            Engine::Log::Error("[Server] No server for request " + self->Url());
+            Engine::Log::Error("[Server] No server for request " + self->LogUrl());
             Call(self->failHandler);
             co_return;
         }
@@ -129,14 +131,14 @@ private:
         } else {
             request = Engine::HttpRequest::Get(srv.baseUrl + url);
         }
-        RequestLog::Outgoing(srv, method, url, json, form);
+        RequestLog::Outgoing(srv, method, LogUrl(), json, form);
         srv.AddHeaders(request);
         request.SetTimeout(timeoutSeconds);
         return request;
     }
 
     void Finish(Server& srv, const Engine::HttpResponse& response, bool isSuccess) const {
-        const std::string url = Url();
+        const std::string url = LogUrl();
         if (!isSuccess) {
             RequestLog::SendFailed(url, response);
             Call(failHandler);

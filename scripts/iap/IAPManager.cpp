@@ -50,9 +50,11 @@ void IAPManager::Init() {
     std::unique_ptr<VardixGames::IAP::StoreInterface> customStore;
     std::string storeName;
     if (IsYookassaStore()) {
-        customStore = std::make_unique<Yookassa::StoreYookassa>(
+        auto webStore = std::make_unique<Yookassa::StoreYookassa>(nullptr);
+        webStore->ProvideEmail(
             Profile::settings->data->email,
             Yookassa::StoreYookassa::EmailHandler::Bind(Profile::settings.get(), &ProfileSettings::SetEmail));
+        customStore = std::move(webStore);
         storeName = "yookassa";
     }
     if (Cfg::bank && Cfg::bank->packs) {

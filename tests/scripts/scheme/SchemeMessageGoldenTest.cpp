@@ -16,6 +16,12 @@
 #include "libs/iap/ValidateReceiptData.h"
 #include "libs/iap/ValidateReceiptResponse.h"
 #include "libs/json/BaseResponse.h"
+#include "libs/yookassa/YookassaCreatePaymentRequestData.h"
+#include "libs/yookassa/YookassaCreatePaymentResponse.h"
+#include "libs/yookassa/YookassaGetTransactionInfoResponse.h"
+#include "libs/yookassa/YookassaGetTransactionsResponse.h"
+#include "libs/yookassa/YookassaReceipt.h"
+#include "libs/yookassa/YookassaRetriveProductsResponse.h"
 #include "scripts/scheme/AbTestData.h"
 #include "scripts/scheme/AbTestsData.h"
 #include "scripts/scheme/ActiveAbTestConfigData.h"
@@ -43,18 +49,13 @@
 #include "scripts/scheme/TripleOfferData.h"
 #include "scripts/scheme/WatchAdData.h"
 #include "scripts/scheme/WheelData.h"
-#include "scripts/scheme/YookassaCreatePaymentRequestData.h"
-#include "scripts/scheme/YookassaCreatePaymentResponse.h"
-#include "scripts/scheme/YookassaGetTransactionInfoResponse.h"
-#include "scripts/scheme/YookassaGetTransactionsResponse.h"
-#include "scripts/scheme/YookassaReceipt.h"
-#include "scripts/scheme/YookassaRetriveProductsResponse.h"
 #include "tests/scripts/scheme/SchemeTestSupport.h"
 
 namespace {
 
 using namespace Scheme;
 using namespace VardixGames::IAP;
+using namespace Yookassa;
 using namespace SchemeTests;
 
 constexpr const char* kEnvelope = R"("status":0,"version":null,"timestamp":0})";

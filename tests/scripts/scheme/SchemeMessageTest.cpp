@@ -15,6 +15,10 @@
 #include "libs/iap/ValidateReceiptResponse.h"
 #include "libs/json/JsonUtils.h"
 #include "libs/json/ServerAnswer.h"
+#include "libs/yookassa/YookassaCreatePaymentRequestData.h"
+#include "libs/yookassa/YookassaGetTransactionsResponse.h"
+#include "libs/yookassa/YookassaReceipt.h"
+#include "libs/yookassa/YookassaRetriveProductsResponse.h"
 #include "scripts/scheme/AbTestsData.h"
 #include "scripts/scheme/ActiveAbTestsData.h"
 #include "scripts/scheme/AdSdkKey.h"
@@ -38,10 +42,6 @@
 #include "scripts/scheme/SupportConfigData.h"
 #include "scripts/scheme/TripleOfferData.h"
 #include "scripts/scheme/WheelData.h"
-#include "scripts/scheme/YookassaCreatePaymentRequestData.h"
-#include "scripts/scheme/YookassaGetTransactionsResponse.h"
-#include "scripts/scheme/YookassaReceipt.h"
-#include "scripts/scheme/YookassaRetriveProductsResponse.h"
 #include "tests/scripts/scheme/SchemeTestSupport.h"
 
 namespace {
@@ -50,6 +50,7 @@ using VardixGames::Json::JsonUtils;
 using VardixGames::Json::ServerAnswer;
 using namespace Scheme;
 using namespace VardixGames::IAP;
+using namespace Yookassa;
 using namespace SchemeTests;
 
 TEST(SchemeMessages, PartialConfigurationFilesKeepTheirDefaults) {

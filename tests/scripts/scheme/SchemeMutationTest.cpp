@@ -16,6 +16,7 @@
 #include "libs/iap/ValidateReceiptResponse.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
+#include "libs/yookassa/YookassaGetTransactionsResponse.h"
 #include "scripts/scheme/AbTestsData.h"
 #include "scripts/scheme/ActiveAbTestsData.h"
 #include "scripts/scheme/AdsConfigData.h"
@@ -46,7 +47,6 @@
 #include "scripts/scheme/SupportConfigData.h"
 #include "scripts/scheme/TripleOfferData.h"
 #include "scripts/scheme/WheelData.h"
-#include "scripts/scheme/YookassaGetTransactionsResponse.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ TEST(SchemeMutation, ServerAnswerReadersSurviveMutatedText) {
         R"({"error":null,"data":{"transactionId":"t-1","status":1,"productId":"gold1","cost":1.99,"currency":"RUB"},)"
         R"("status":200,"version":"1.2","timestamp":1700000000000})",
         11, 3000);
-    Survive<Scheme::YookassaGetTransactionsResponse>(
+    Survive<Yookassa::YookassaGetTransactionsResponse>(
         R"({"data":[{"localizedPrice":"99 RUB","productId":"gold1","extra":{"yookassa":{"value":"v"}},"status":1,)"
         R"("date":1700000000000,"isTest":false,"cost":99}],"status":200,"timestamp":5})",
         13, 3000);

@@ -7,7 +7,7 @@
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 
-namespace Scheme {
+namespace Yookassa {
 
 struct YookassaReceipt {
     struct PayloadData {
@@ -26,4 +26,4 @@ struct YookassaReceipt {
     VARDIX_JSON_RECORD(YookassaReceipt, TransactionID, Payload)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

@@ -6,11 +6,11 @@
 #include "libs/json/BaseResponse.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/YookassaProductData.h"
+#include "libs/yookassa/YookassaProductData.h"
 
-namespace Scheme {
+namespace Yookassa {
 
-struct YookassaRetriveProductsResponse : BaseResponse {
+struct YookassaRetriveProductsResponse : Scheme::BaseResponse {
     VardixGames::Json::List<YookassaProductData> data;
 
     bool HasRequiredData() const { return data.has_value(); }
@@ -20,4 +20,4 @@ struct YookassaRetriveProductsResponse : BaseResponse {
     VARDIX_JSON_RECORD(YookassaRetriveProductsResponse, data, status, version, timestamp)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

@@ -6,10 +6,10 @@
 
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/YookassaExtraData.h"
-#include "scripts/scheme/YookassaPaymentData.h"
+#include "libs/yookassa/YookassaExtraData.h"
+#include "libs/yookassa/YookassaPaymentData.h"
 
-namespace Scheme {
+namespace Yookassa {
 
 struct YookassaPaymentFullData : YookassaPaymentData {
     VardixGames::Json::NullableString productId;
@@ -22,4 +22,4 @@ struct YookassaPaymentFullData : YookassaPaymentData {
                        currency, cost)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

@@ -8,7 +8,7 @@
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 
-namespace Scheme {
+namespace Yookassa {
 
 struct YookassaPaymentData {
     VardixGames::Json::NullableString transactionId;
@@ -31,4 +31,4 @@ struct YookassaPaymentData {
                        confirmationUrl, returnUrl, date, isTest, country, currency, cost)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

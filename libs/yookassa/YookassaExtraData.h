@@ -6,9 +6,9 @@
 
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/YookassaData.h"
+#include "libs/yookassa/YookassaData.h"
 
-namespace Scheme {
+namespace Yookassa {
 
 struct YookassaExtraData {
     std::optional<YookassaData> yookassa;
@@ -18,4 +18,4 @@ struct YookassaExtraData {
     VARDIX_JSON_RECORD(YookassaExtraData, yookassa)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

@@ -1,11 +1,11 @@
-#include "scripts/scheme/YookassaPaymentData.h"
+#include "libs/yookassa/YookassaPaymentData.h"
 
 #include "engine/base/NumberFormat.h"
 
-namespace Scheme {
+namespace Yookassa {
 
 std::string YookassaPaymentData::localizedPrice() const {
     return Engine::NumberFormat::ToText(cost) + " " + currency.value_or("");
 }
 
-}  // namespace Scheme
+}  // namespace Yookassa

@@ -8,7 +8,7 @@
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 
-namespace Scheme {
+namespace Yookassa {
 
 struct YookassaCreatePaymentRequestData {
     VardixGames::Json::NullableString playerId;
@@ -25,4 +25,4 @@ struct YookassaCreatePaymentRequestData {
                        receipt, stat)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

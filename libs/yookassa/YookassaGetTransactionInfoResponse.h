@@ -6,11 +6,11 @@
 #include "libs/json/BaseResponse.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/YookassaPaymentData.h"
+#include "libs/yookassa/YookassaPaymentData.h"
 
-namespace Scheme {
+namespace Yookassa {
 
-struct YookassaGetTransactionInfoResponse : BaseResponse {
+struct YookassaGetTransactionInfoResponse : Scheme::BaseResponse {
     std::optional<YookassaPaymentData> data;
 
     bool HasRequiredData() const { return data.has_value(); }
@@ -20,4 +20,4 @@ struct YookassaGetTransactionInfoResponse : BaseResponse {
     VARDIX_JSON_RECORD(YookassaGetTransactionInfoResponse, data, status, version, timestamp)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

@@ -6,7 +6,7 @@
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 
-namespace Scheme {
+namespace Yookassa {
 
 struct YookassaProductData {
     VardixGames::Json::NullableString productId;
@@ -18,4 +18,4 @@ struct YookassaProductData {
     VARDIX_JSON_RECORD(YookassaProductData, productId, cost, currency)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

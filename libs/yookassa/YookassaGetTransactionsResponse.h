@@ -6,11 +6,11 @@
 #include "libs/json/BaseResponse.h"
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
-#include "scripts/scheme/YookassaPaymentFullData.h"
+#include "libs/yookassa/YookassaPaymentFullData.h"
 
-namespace Scheme {
+namespace Yookassa {
 
-struct YookassaGetTransactionsResponse : BaseResponse {
+struct YookassaGetTransactionsResponse : Scheme::BaseResponse {
     VardixGames::Json::List<YookassaPaymentFullData> data;
 
     bool HasRequiredData() const { return data.has_value(); }
@@ -20,4 +20,4 @@ struct YookassaGetTransactionsResponse : BaseResponse {
     VARDIX_JSON_RECORD(YookassaGetTransactionsResponse, data, status, version, timestamp)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa

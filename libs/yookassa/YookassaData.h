@@ -6,7 +6,7 @@
 #include "libs/json/JsonRecord.h"
 #include "libs/json/JsonTypes.h"
 
-namespace Scheme {
+namespace Yookassa {
 
 struct YookassaData {
     VardixGames::Json::NullableString value;
@@ -16,4 +16,4 @@ struct YookassaData {
     VARDIX_JSON_RECORD(YookassaData, value)
 };
 
-}  // namespace Scheme
+}  // namespace Yookassa
