@@ -9,6 +9,8 @@
 #include "scripts/audio/SoundCfg.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
+#include "scripts/feature/adventure/AdventurePanel.h"
+#include "scripts/feature/adventure/ChapterLevelsPanel.h"
 #include "scripts/feature/glossary/GlossaryManager.h"
 #include "scripts/feature/glossary/GlossaryPanel.h"
 #include "scripts/feature/marathon/Marathon.h"
@@ -78,6 +80,8 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     BuyCardsOptionsPanel::Register();
     UseBoosterPanel::Register();
     GlossaryPanel::Register();
+    Feature::Adventure::AdventurePanel::Register();
+    ::Feature::Adventure::ChapterLevelsPanel::Register();
     TutorialPanel::Register();
     Bank::BankScreens::Register();
     TripleOfferScreens::Register();

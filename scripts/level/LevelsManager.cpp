@@ -271,6 +271,11 @@ std::optional<LevelData> LevelsManager::GetLevel(std::int32_t levelNumber) {
     return std::nullopt;
 }
 
+const LevelData* LevelsManager::FindChapterLevel(std::int32_t levelNumber) {
+    std::optional<Found> found = Find(levelNumber);
+    return found ? found->level : nullptr;
+}
+
 const ChapterData& LevelsManager::GetChapter(const LevelData& levelData) {
     std::optional<Found> found = Find(levelData.level);
     return found ? chapters_[found->chapter] : GetVirtualExtraChapter();

@@ -38,6 +38,8 @@ public:
 
     // The level to play under the number (a copy above the chapters), or none.
     std::optional<Scheme::LevelData> GetLevel(std::int32_t levelNumber);
+    // The first level of that number in the chapters (not the reuse levels beyond them), or null.
+    const Scheme::LevelData* FindChapterLevel(std::int32_t levelNumber);
     // The chapter holding a level of that number, else the virtual extra chapter.
     const Scheme::ChapterData& GetChapter(const Scheme::LevelData& levelData);
     // The chapter of the profile's current level, else the virtual extra chapter.
