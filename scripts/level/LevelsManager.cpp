@@ -217,6 +217,7 @@ std::int32_t LevelsManager::LastLevelNumber() {
 const std::vector<LevelsManager::Span>& LevelsManager::Spans() {
     if (indexStale_) {
         spans_.clear();
+        spansLastLevel_ = 0;
         for (std::size_t position = 0; position < chapters_.size(); ++position) {
             Span& span = spans_.emplace_back();
             if (position < unread_.size() && unread_[position]) {
@@ -227,6 +228,7 @@ const std::vector<LevelsManager::Span>& LevelsManager::Spans() {
                     [](const LevelData& a, const LevelData& b) { return a.level < b.level; });
                 span = {first->level, last->level};
             }
+            spansLastLevel_ = std::max(spansLastLevel_, span.last);
         }
         indexStale_ = false;
     }
@@ -272,6 +274,11 @@ std::optional<LevelData> LevelsManager::GetLevel(std::int32_t levelNumber) {
 }
 
 const LevelData* LevelsManager::FindChapterLevel(std::int32_t levelNumber) {
+    // Past every chapter's span (the endless levels) no chapter needs a look.
+    Spans();
+    if (levelNumber > spansLastLevel_) {
+        return nullptr;
+    }
     std::optional<Found> found = Find(levelNumber);
     return found ? found->level : nullptr;
 }

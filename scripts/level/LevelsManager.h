@@ -109,6 +109,8 @@ private:
     std::vector<Scheme::LevelData> reuseLevels_;
     std::optional<Scheme::ChapterData> virtualExtraChapter_;
     std::vector<Span> spans_;
+    // The highest level any span reaches.
+    std::int32_t spansLastLevel_ = 0;
     bool indexStale_ = true;
 };
 

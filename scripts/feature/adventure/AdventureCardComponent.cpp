@@ -104,12 +104,12 @@ void AdventureCardComponent::OnDestroy() {
         button->OnClick().RemoveListener(Engine::Action::Bind(this, &AdventureCardComponent::OnClick));
 }
 
-void AdventureCardComponent::SetData(int /*index*/, const Scheme::ChapterData* const& shown) {
+void AdventureCardComponent::SetData(int /*index*/, const ChaptersToShow::Entry& shown) {
     SetData(shown);
 }
 
-void AdventureCardComponent::SetData(const Scheme::ChapterData* const& shown) {
-    chapter = shown;
+void AdventureCardComponent::SetData(const ChaptersToShow::Entry& shown) {
+    chapter = &shown.Chapter();
     Object().SetActive(true);
     LevelsManager& levels = LevelsManager::Instance();
     const bool available = chapter && levels.IsChapterAvailable(*chapter);

@@ -9,6 +9,7 @@
 #include "engine/scene/Vector2.h"
 #include "engine/scene/Weak.h"
 #include "libs/ui/lists/IIndexedListItem.h"
+#include "scripts/feature/adventure/ChaptersToShow.h"
 #include "scripts/scheme/ChapterData.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ class LangText;
 namespace Game::Feature::Adventure {
 
 class AdventureCardComponent : public Engine::Component,
-                               public VardixGames::UI::IIndexedListItem<const Scheme::ChapterData*> {
+                               public VardixGames::UI::IIndexedListItem<ChaptersToShow::Entry> {
 public:
     Engine::Weak<Engine::GameObject> ActiveState;
     Engine::Weak<Engine::GameObject> InactiveState;
@@ -43,8 +44,8 @@ public:
     static AdventureCardComponent* Build(Engine::GameObject& parent, Engine::Vector2 size);
 
     // The chapter outlives the card: the map keeps the chapters it lists.
-    void SetData(const Scheme::ChapterData* const& shown) override;
-    void SetData(int index, const Scheme::ChapterData* const& shown) override;
+    void SetData(const ChaptersToShow::Entry& shown) override;
+    void SetData(int index, const ChaptersToShow::Entry& shown) override;
     void Clear() override;
     void OnClick();
 

@@ -67,7 +67,7 @@ void AdventurePanel::OnDestroy() {
 void AdventurePanel::FillList() {
     chapters_.emplace(GetChaptersToShow());
     if (auto* chapters = list.Get())
-        chapters->SetData(chapters_->All());
+        chapters->SetData(chapters_->Entries());
 }
 
 void AdventurePanel::OnShow(const Tav::ShowData& data) {

@@ -3,11 +3,11 @@
 
 #include "libs/ui/lists/LargeList.h"
 #include "scripts/feature/adventure/AdventureCardComponent.h"
-#include "scripts/scheme/ChapterData.h"
+#include "scripts/feature/adventure/ChaptersToShow.h"
 
 namespace Game::Feature::Adventure {
 
-class ChaptersList : public VardixGames::UI::LargeList<AdventureCardComponent, const Scheme::ChapterData*> {
+class ChaptersList : public VardixGames::UI::LargeList<AdventureCardComponent, ChaptersToShow::Entry> {
 public:
     static constexpr int ItemSize = 753;
 

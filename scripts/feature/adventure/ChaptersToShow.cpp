@@ -8,23 +8,6 @@
 
 namespace Game::Feature::Adventure {
 
-namespace {
-
-// The last level and the id of the last chapter that has levels.
-struct LastChapter {
-    std::int32_t level = 0;
-    std::int32_t id = 0;
-};
-
-LastChapter FindLast(const std::vector<const Scheme::ChapterData*>& chapters) {
-    for (auto it = chapters.rbegin(); it != chapters.rend(); ++it)
-        if ((*it)->levels && !(*it)->levels->empty())
-            return {(*it)->levels->back().level, (*it)->chapterId};
-    return {};
-}
-
-}  // namespace
-
 std::int32_t ChaptersToShow::EndlessChapterCount(std::int32_t currentLevel, std::int32_t lastLevel) {
     if (currentLevel <= lastLevel)
         return 0;
@@ -34,23 +17,42 @@ std::int32_t ChaptersToShow::EndlessChapterCount(std::int32_t currentLevel, std:
 
 ChaptersToShow::ChaptersToShow() {
     LevelsManager& manager = LevelsManager::Instance();
-    all_ = manager.Chapters();
+    shipped_ = manager.Chapters();
     if (!manager.IsItEndlessChaptersState())
         return;
-    const LastChapter last = FindLast(all_);
-    const std::int32_t count = EndlessChapterCount(Profile::levels->CurrentLevel(), last.level);
-    endless_.resize(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
-        Scheme::ChapterData& chapter = endless_[static_cast<std::size_t>(i)];
-        chapter.chapterId = last.id + 1;
-        chapter.levels.emplace();
-        chapter.levels->reserve(EndlessChapterLevels);
+    for (auto it = shipped_.rbegin(); it != shipped_.rend(); ++it)
+        if ((*it)->levels && !(*it)->levels->empty()) {
+            lastLevel_ = (*it)->levels->back().level;
+            lastId_ = (*it)->chapterId;
+            break;
+        }
+    endless_.resize(
+        static_cast<std::size_t>(EndlessChapterCount(Profile::levels->CurrentLevel(), lastLevel_)));
+}
+
+const Scheme::ChapterData& ChaptersToShow::Chapter(std::size_t index) const {
+    if (index < shipped_.size())
+        return *shipped_[index];
+    const std::size_t i = index - shipped_.size();
+    std::optional<Scheme::ChapterData>& chapter = endless_.at(i);
+    if (!chapter) {
+        chapter.emplace();
+        chapter->chapterId = lastId_ + 1;
+        chapter->levels.emplace();
+        chapter->levels->reserve(EndlessChapterLevels);
+        const auto first = lastLevel_ + EndlessChapterLevels * static_cast<std::int32_t>(i);
         for (std::int32_t j = 1; j <= EndlessChapterLevels; ++j)
-            if (auto level = manager.GetLevel(last.level + EndlessChapterLevels * i + j))
-                chapter.levels->push_back(std::move(*level));
+            if (auto level = LevelsManager::Instance().GetLevel(first + j))
+                chapter->levels->push_back(std::move(*level));
     }
-    for (const Scheme::ChapterData& chapter : endless_)
-        all_.push_back(&chapter);
+    return *chapter;
+}
+
+std::vector<ChaptersToShow::Entry> ChaptersToShow::Entries() const {
+    std::vector<Entry> entries(Count());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = {this, i};
+    return entries;
 }
 
 }  // namespace Game::Feature::Adventure

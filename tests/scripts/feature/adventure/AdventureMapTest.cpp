@@ -29,13 +29,18 @@ TEST_F(AdventureMapTest, PastTheLastLevelEndlessChaptersOfAHundredLevelsFollow) 
         SetCurrentLevel(c.current);
         EXPECT_EQ(ChaptersToShow::EndlessChapterCount(c.current, 1500), c.endless);
         const ChaptersToShow shown = AdventurePanel::GetChaptersToShow();
-        ASSERT_EQ(shown.All().size(), static_cast<std::size_t>(Chapters + c.endless));
-        ASSERT_EQ(shown.Endless().size(), static_cast<std::size_t>(c.endless));
+        ASSERT_EQ(shown.Count(), static_cast<std::size_t>(Chapters + c.endless));
+        ASSERT_EQ(shown.EndlessCount(), static_cast<std::size_t>(c.endless));
         for (std::size_t i = 0; i < static_cast<std::size_t>(Chapters); ++i)
-            EXPECT_EQ(shown.All()[i]->chapterId, static_cast<std::int32_t>(i + 1));
+            EXPECT_EQ(shown.Chapter(i).chapterId, static_cast<std::int32_t>(i + 1));
         // Every endless chapter carries the id after the last shipped one.
-        for (const Scheme::ChapterData& chapter : shown.Endless())
-            EXPECT_EQ(chapter.chapterId, Chapters + 1);
+        for (std::size_t i = Chapters; i < shown.Count(); ++i)
+            EXPECT_EQ(shown.Chapter(i).chapterId, Chapters + 1);
+        const std::vector<ChaptersToShow::Entry> entries = shown.Entries();
+        ASSERT_EQ(entries.size(), shown.Count());
+        if (!entries.empty()) {
+            EXPECT_EQ(&entries.back().Chapter(), &shown.Chapter(shown.Count() - 1));
+        }
     }
 }
 
@@ -49,11 +54,14 @@ TEST_F(AdventureMapTest, EndlessChaptersTakeTheirLevelsFromTheLevelsManager) {
     LevelsManager::Instance().Initialize();
     SetCurrentLevel(5101);
     const ChaptersToShow shown = AdventurePanel::GetChaptersToShow();
-    ASSERT_EQ(shown.Endless().size(), 2u);
-    EXPECT_EQ(shown.Endless()[0].GetLevelsRange(), "5001 - 5100");
-    EXPECT_EQ(shown.Endless()[1].GetLevelsRange(), "5101 - 5200");
-    EXPECT_EQ(shown.All().back(), &shown.Endless().back());
-    EXPECT_EQ(shown.Endless()[1].levels->front().level, 5101);
+    ASSERT_EQ(shown.EndlessCount(), 2u);
+    const std::size_t first = shown.Count() - 2;
+    EXPECT_EQ(shown.Chapter(first).GetLevelsRange(), "5001 - 5100");
+    EXPECT_EQ(shown.Chapter(first + 1).GetLevelsRange(), "5101 - 5200");
+    EXPECT_EQ(shown.Chapter(first + 1).levels->size(), 100u);
+    EXPECT_EQ(shown.Chapter(first).chapterId, shown.Chapter(first - 1).chapterId + 1);
+    // Made once: asked again, the same chapter.
+    EXPECT_EQ(&shown.Chapter(first), &shown.Chapter(first));
 }
 
 TEST_F(AdventureMapTest, ACardShowsItsReachItsProgressAndItsNameWhenEveryStarIsWon) {
