@@ -36,6 +36,7 @@
 #include "scripts/ui/menu/LanguagePanel.h"
 #include "scripts/ui/menu/MainMenuPanel.h"
 #include "scripts/ui/menu/MessagePanel.h"
+#include "scripts/ui/menu/PiggyPanel.h"
 #include "scripts/ui/menu/PrivacyPanel.h"
 #include "scripts/ui/menu/ProfileAvatarPanel.h"
 #include "scripts/ui/menu/ProfilePanel.h"
@@ -73,6 +74,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     WheelScreens::Install();
     DailyGiftPanel::Register();
     RewardGiftPanel::Register();
+    PiggyPanel::Register();
     Engine::Resources::RegisterBuilder(UI::PreloaderPanel.resourcePath,
                                        Engine::Resources::Builder(&PreloaderPanel::Build));
     LevelPanel::Register();

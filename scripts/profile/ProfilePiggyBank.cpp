@@ -19,6 +19,10 @@ std::int32_t ProfilePiggyBank::GetCoins() const {
     return data->GetCoins(ProfileConfig::PiggyBank(), CurrentLevel());
 }
 
+std::int32_t ProfilePiggyBank::GetCoinsPrevious() const {
+    return data->GetCoinsPrevious(ProfileConfig::PiggyBank(), CurrentLevel());
+}
+
 bool ProfilePiggyBank::IsFull() const {
     return data->IsFull(ProfileConfig::PiggyBank(), CurrentLevel());
 }

@@ -26,6 +26,8 @@ public:
 
     // The coins in the bank at the current level.
     std::int32_t GetCoins() const;
+    // The coins one level earlier, from 0.
+    std::int32_t GetCoinsPrevious() const;
     bool IsFull() const;
     bool CanBuy() const;
 

@@ -25,6 +25,10 @@ struct ProfilePiggyBankData {
         return static_cast<std::int32_t>(
             std::clamp<std::int64_t>(coins, std::numeric_limits<std::int32_t>::min(), config.maxCoins));
     }
+    // The coins a level earlier, never below 0 (a start below one level's coins).
+    std::int32_t GetCoinsPrevious(const PiggyBankData& config, std::int32_t currentLevel) const {
+        return std::max(0, GetCoins(config, currentLevel - 1));
+    }
     bool IsFull(const PiggyBankData& config, std::int32_t currentLevel) const {
         return GetCoins(config, currentLevel) == config.maxCoins;
     }

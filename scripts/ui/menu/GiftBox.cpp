@@ -59,6 +59,8 @@ Engine::SkeletonAnimation* GiftBox::Build(Engine::GameObject* parent, Engine::Ve
     star->SetActive(false);
 
     Engine::GameObject* box = W::Place("Box", root, BodySize, {0, 0});
+    // A darker lower edge gives the box its depth.
+    Shape("Edge", box, BodySize, {0, -14}, 28)->SetColor(Color::FromRgb(0x2F5AA3));
     Engine::Image* body = Shape("Body", box, BodySize, {0, 0}, 28);
     Engine::Image* ribbon = Shape("Ribbon", box, {90, BodySize.y}, {0, 0}, 8);
     Engine::GameObject* lid = W::Place("Lid", root, LidSize, {0, LidY});

@@ -97,6 +97,7 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     if (!addWheelButton.IsEmpty())
         addWheelButton(*panel->featureButtons.Get());
     DailyGiftButton::Build(panel->featureButtons.Get(), {-380, -200});
+    PiggyMenuButton::Build(panel->featureButtons.Get(), {380, -200});
     for (const ButtonBuilder& build : featureButtonBuilders)
         build(panel->featureButtons.Get());
 

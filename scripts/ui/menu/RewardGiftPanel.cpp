@@ -54,7 +54,7 @@ Engine::GameObject* RewardGiftPanel::Build(Engine::GameObject* parent) {
     root->Transform().SetAnchors({0, 0}, {1, 1});
     root->Transform().SetSizeDelta({0, 0});
     // The backdrop keeps taps from the menu until the coins have landed.
-    root->AddComponent<Engine::Image>()->SetColor(Color::Black().WithAlpha(0.6f));
+    root->AddComponent<Engine::Image>()->SetColor(Color::Black().WithAlpha(0.72f));
     auto* panel = root->AddComponent<RewardGiftPanel>();
 
     W::AddLabel(W::Place("Title", root, {900, 120}, {0, 520}), 72, Color::FromRgb(0xFFD23F),

@@ -68,6 +68,36 @@ TEST_F(PiggyBankTest, BuyingCreditsTheCoinsAndStartsTheNextBank) {
     EXPECT_EQ(Stored("piggy_bank"), R"({"boughtCounter":1,"startLevel":13,"startCoins":0,"lastShowAt":-1})");
 }
 
+TEST_F(PiggyBankTest, TheShowMarkersFollowTwoFillings) {
+    // Config: opens at 5, 100 to start, 50 a level, 500 at most.
+    struct Step {
+        std::int32_t level;
+        bool buyFirst;
+        bool needed;
+        std::int32_t lastShowAt;  // after the showing, when needed
+    };
+    const Step steps[] = {
+        {5, false, true, -1},   // found
+        {9, false, false, -1},  // filling
+        {13, false, true, 0},   // full in the first filling
+        {20, false, false, 0},  // full, shown already
+        {20, true, false, 0},   // broken: empty again
+        {29, false, false, 0},  // 450 of 500
+        {30, false, true, 1},   // full in the second filling
+        {31, false, false, 1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.level);
+        SetLevel(s.level);
+        if (s.buyFirst)
+            piggy().Buy();
+        EXPECT_EQ(piggy().NeedToShow(), s.needed);
+        if (s.needed)
+            piggy().Show();
+        EXPECT_EQ(piggy().data->lastShowAt, s.lastShowAt);
+    }
+}
+
 TEST_F(ProfileTest, PurchasesAreRecordedAndLookedUpByPack) {
     LoadProfile();
     std::vector<std::string> packs;
