@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path store = DataFolder::Path() / "prefs.db";
     std::filesystem::remove(store);
     KeyValueStore::Open(store);
+    // One who has done the first levels' tutorials: level 1 ends in the win panel.
+    KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
     Game::MainScene::Load(true);
     const bool ran = Run();
     if (!ran)

@@ -9,6 +9,7 @@
 
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "libs/core/Singleton.h"
 #include "libs/tav/PanelBehaviour.h"
 #include "scripts/ads/AppLovin.h"
@@ -451,6 +452,31 @@ TEST_F(MainMenuPanelTest, AfterAWinAFullStarsGiftPaysFirstAndTheChainGoesOn) {
     driver.StepFrames(3);
     EXPECT_EQ(driver.TextOf(InMenu("StarsGift/Bar/Progress")), "1/20");
     EXPECT_TRUE(UI::RatePanel.isShow);
+}
+
+TEST_F(MainMenuPanelTest, AfterAWinThePiggyBankCountsUpTheLevelsCoinsOnceAndTheChainGoesOn) {
+    Scheme::PiggyBankData& piggy = Cfg::piggyBank.emplace();
+    piggy.minLevel = 6;
+    piggy.coinsPerLevel = 20;
+    piggy.maxCoins = 3000;
+    piggy.buyFromCoins = 1500;
+    Cfg::starsGift->GiftStages.emplace() = {{1, 10, 50}};
+    SetLevel(17);
+    // 240 coins now, 220 a level ago.
+    Profile::piggyBank->data->startLevel = 10;
+    Profile::piggyBank->data->startCoins = 100;
+    ShowMenu({0, true});
+    driver.StepFrames(3);
+    const int counting = std::stoi(driver.TextOf(InMenu("FeatureButtons/PiggyButton/Coins/Label")));
+    EXPECT_GE(counting, 220);
+    EXPECT_LT(counting, 230) << "the count starts from the coins a level ago";
+    EXPECT_FALSE(Engine::EventSystem::IsEnabled()) << "touches wait for the count";
+    EXPECT_FALSE(UI::RatePanel.isShow);
+    Pass(1.6);
+    EXPECT_EQ(driver.TextOf(InMenu("FeatureButtons/PiggyButton/Coins/Label")), "240");
+    EXPECT_TRUE(Engine::EventSystem::IsEnabled());
+    EXPECT_TRUE(UI::RatePanel.isShow) << "the chain started over without counting again";
+    EXPECT_EQ(Plays("useTip"), 3u);
 }
 
 TEST_F(MainMenuPanelTest, AFullStarsGiftWaitsForAWin) {

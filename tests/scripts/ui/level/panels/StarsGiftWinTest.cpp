@@ -12,6 +12,7 @@
 #include "scripts/level/LevelController.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
+#include "scripts/profile/TutorialProgress.h"
 #include "scripts/profile/features/StarsGiftProgress.h"
 #include "scripts/scheme/AllGoalsData.h"
 #include "scripts/scheme/LevelData.h"
@@ -27,7 +28,15 @@ using Feature::StarsGift::StarsGiftManager;
 
 constexpr const char* Window = "Panels/FrontCanvas/WinPanel/Main/Window/";
 
-class StarsGiftWinTest : public LevelPopupsScene {};
+// A player who has done level 1's tutorial, so it is a plain level that ends in the win panel.
+class StarsGiftWinTest : public LevelPopupsScene {
+protected:
+    StarsGiftWinTest() {
+        Profile::tutorialProgress->AddCompleted("TutorialFirstLevel");
+        Profile::tutorialProgress->SaveLocal();
+        Reboot();
+    }
+};
 
 TEST_F(StarsGiftWinTest, AWinThatFillsTheStageOpensTheGiftBoxAndTheNextStageKeepsTheOverflow) {
     Cfg::starsGift->LevelStart = 1;
