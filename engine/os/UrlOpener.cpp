@@ -79,6 +79,14 @@ bool HasHost(std::string_view rest) {
     return IsHostName(host) && portValid;
 }
 
+// The development server's pages: plain http only to this machine.
+bool IsLoopbackHost(std::string_view rest) {
+    rest.remove_prefix(2);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    std::string_view host = authority.substr(0, authority.find(':'));
+    return host == "127.0.0.1" || host == "localhost";
+}
+
 bool IsMailAddress(std::string_view address) {
     constexpr std::string_view marks = "!#$&'*+/=^_`{|}~.-";
     std::size_t at = address.find('@');
@@ -127,6 +135,8 @@ bool UrlOpener::IsAllowed(std::string_view url) {
         return false;
     if (scheme == "https" || scheme == "market")
         return HasHost(rest);
+    if (scheme == "http")
+        return HasHost(rest) && IsLoopbackHost(rest);
     return scheme == "mailto" && IsPlainMail(rest);
 }
 

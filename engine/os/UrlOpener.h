@@ -1,5 +1,6 @@
 #pragma once
-// Opens a URL with the desktop's handler (xdg-open). Only https and market links to a host and
+// Opens a URL with the desktop's handler (xdg-open). Only https and market links to a host, plain
+// http to this machine (127.0.0.1 or localhost) and
 // mailto links to one address with at most a subject and a body are passed on, as one argument of
 // a directly started program: no shell ever sees the text, and nothing in it reads as an option.
 

@@ -6,6 +6,8 @@
 #include "engine/base/NumberFormat.h"
 #include "libs/iap/IAP.h"
 #include "libs/iap/IAPServer.h"
+#include "libs/lang/Lang.h"
+#include "libs/yookassa/YookassaForm.h"
 #include "libs/yookassa/YookassaGetTransactionsRequest.h"
 #include "libs/yookassa/YookassaRetriveProductsRequest.h"
 
@@ -95,6 +97,9 @@ void StoreYookassa::ShowForm() {
         }
         formLife_ = form_->FormLife();
     }
+    using VardixGames::Lang::Lang;
+    YookassaForm::lang = {Lang::Translate("#yookassa_email"), Lang::Translate("#yookassa_next"),
+                          Lang::Translate("#yookassa_error"), Lang::Translate("#yookassa_external_browser")};
     form_->Show(*this);
 }
 

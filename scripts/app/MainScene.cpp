@@ -1,5 +1,6 @@
 #include "scripts/app/MainScene.h"
 #include "scripts/ads/AdsPauseBehaviour.h"
+#include "scripts/ui/yookassa/YookassaBrowserGui.h"
 
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -86,6 +87,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     ::Feature::Adventure::ChapterLevelsPanel::Register();
     TutorialPanel::Register();
     Bank::BankScreens::Register();
+    YookassaBrowserGui::Register();
     TripleOfferScreens::Register();
     MainMenuPanel::featureButtonBuilders = {&TripleOfferButton::Build, &AdsOfferButton::Build};
 

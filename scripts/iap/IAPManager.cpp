@@ -6,6 +6,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "libs/iap/IAP.h"
 #include "libs/yookassa/StoreYookassa.h"
+#include "libs/yookassa/YookassaForm.h"
 #include "scripts/ads/AdsController.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/iap/BankPackRules.h"
@@ -50,7 +51,7 @@ void IAPManager::Init() {
     std::unique_ptr<VardixGames::IAP::StoreInterface> customStore;
     std::string storeName;
     if (IsYookassaStore()) {
-        auto webStore = std::make_unique<Yookassa::StoreYookassa>(nullptr);
+        auto webStore = std::make_unique<Yookassa::StoreYookassa>(&Yookassa::YookassaForm::Make);
         webStore->ProvideEmail(
             Profile::settings->data->email,
             Yookassa::StoreYookassa::EmailHandler::Bind(Profile::settings.get(), &ProfileSettings::SetEmail));

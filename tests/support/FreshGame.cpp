@@ -38,6 +38,7 @@
 #include "libs/tav/ImageCache.h"
 #include "libs/tav/PanelManager.h"
 #include "libs/tav/Timeline.h"
+#include "libs/yookassa/YookassaForm.h"
 #include "scripts/ads/AdsController.h"
 #include "scripts/ads/AdsPauseBehaviour.h"
 #include "scripts/ads/AppLovin.h"
@@ -80,6 +81,7 @@
 #include "sdk/review/Review.h"
 #include "sdk/singular/Singular.h"
 #include "sdk/store/PlatformStore.h"
+#include "sdk/webview/WebViews.h"
 
 namespace TestSupport {
 
@@ -126,6 +128,7 @@ void ResetSdk() {
     ResetService<Sdk::Review, Sdk::SimulatedReviewFlow>();
     ResetService<Sdk::Singular, Sdk::SimulatedSingular>();
     ResetService<Sdk::PlatformStore, Sdk::SimulatedStore>();
+    Sdk::WebViews::SetMaker({});
 }
 
 void ResetLibs() {
@@ -139,6 +142,7 @@ void ResetLibs() {
     VardixGames::Devices::DeviceInfo::Reset();
     VardixGames::Core::PlatformUtils::Reset();
     VardixGames::IAP::IAP::Reset();
+    Yookassa::YookassaForm::Reset();
     VardixGames::Json::RemoteConfigSource::Reset();
     VardixGames::Lang::Lang::Reset();
     VardixGames::Net::InternetChecker::Reset();

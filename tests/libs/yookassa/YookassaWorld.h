@@ -61,8 +61,12 @@ public:
     }
 
     // The web store as the game starts it; waits for its price list when told.
-    Yookassa::StoreYookassa& StartWebStore(bool awaitPrices = true) {
-        auto made = std::make_unique<Yookassa::StoreYookassa>([this] { return &form; });
+    // Without a maker, the form stand-in.
+    Yookassa::StoreYookassa& StartWebStore(bool awaitPrices = true,
+                                           Yookassa::StoreYookassa::FormMaker maker = {}) {
+        if (!maker)
+            maker = [this] { return &form; };
+        auto made = std::make_unique<Yookassa::StoreYookassa>(std::move(maker));
         made->ProvideEmail(email, [this](const std::optional<std::string>& e) { storedEmail = e; });
         Yookassa::StoreYookassa& web = *made;
         IAP::InitServer(http.Url("/"), "mirolan", true);
