@@ -88,7 +88,7 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->logoRu = Logo("LogoRu", root, "КАРТЫ СЛОВ");
 
     // The stars tooltip is the stars gift button's own.
-    Feature::StarsGift::StarsGiftButton* gift = Feature::StarsGift::StarsGiftButton::Build(root, {0, 180});
+    Feature::StarsGift::StarsGiftButton* gift = Feature::StarsGift::StarsGiftButton::Build(root, {0, 250});
     panel->stars = gift;
     panel->starsTooltip = gift->tooltipText;
 
@@ -96,18 +96,18 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     MarathonButton::Build(panel->featureButtons.Get(), {-380, -40});
     if (!addWheelButton.IsEmpty())
         addWheelButton(*panel->featureButtons.Get());
-    DailyGiftButton::Build(panel->featureButtons.Get(), {-380, -200});
-    PiggyMenuButton::Build(panel->featureButtons.Get(), {380, -200});
+    DailyGiftButton::Build(panel->featureButtons.Get(), {-127, -200});
+    PiggyMenuButton::Build(panel->featureButtons.Get(), {127, -200});
     for (const ButtonBuilder& build : featureButtonBuilders)
         build(panel->featureButtons.Get());
 
-    Engine::GameObject* chapter = W::Pill("NextChapterLabel", root, {760, 96}, {0, -280},
+    Engine::GameObject* chapter = W::Pill("NextChapterLabel", root, {760, 96}, {0, -320},
                                           Engine::Color::FromRgb(0x1B1F5C).WithAlpha(0.55f));
     panel->nextChapterLabelGo = chapter;
     panel->nextChapterText = W::AddLabel(W::Place("Label", chapter, {720, 80}, {0, 0}), 40,
                                          Engine::Color::FromRgb(0xFFF8EC), Engine::Color::FromRgb(0x1B1F5C));
 
-    Engine::Button* play = W::PillButton("LevelButton", root, {620, 190}, {0, -454},
+    Engine::Button* play = W::PillButton("LevelButton", root, {620, 190}, {0, -494},
                                          Engine::Color::FromRgb(0xF5A524), Engine::Color::FromRgb(0xC77C0E));
     panel->levelButton = play;
     panel->levelLabel = W::AddLabel(W::Place("Label", &play->Object(), {560, 150}, {0, 0}), 76,
