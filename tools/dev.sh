@@ -4,7 +4,7 @@
 #   tools/dev.sh test                   install, build (plain and sanitized), run every test, check format
 #   tools/dev.sh bench                  build optimised and run every benchmark
 #   tools/dev.sh format                 rewrite sources with the repo's .clang-format
-#   tools/dev.sh server [port [country]] build and start the development server on 127.0.0.1
+#   tools/dev.sh server [--web-store] [port [country]] build and start the development server on 127.0.0.1
 #   tools/dev.sh profile --level N [--coins N] [--clock-shift SPAN]
 #                                       write a player at that level into the game's data folder
 #   tools/dev.sh levels [--seed N ...]  build the level tool and rewrite assets/Levels/En and Ru and
@@ -150,7 +150,12 @@ case "$command" in
         install_packages
         cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWC_BENCH=OFF > /dev/null
         cmake --build build/release -j "$jobs" --target wc_devserver
-        exec build/release/tools/devserver/wc_devserver --port "${1:-8787}" --country "${2:-ru}" --assets assets --out build/devserver
+        web_store=()
+        if [ "${1:-}" = "--web-store" ]; then
+            web_store=(--web-store)
+            shift
+        fi
+        exec build/release/tools/devserver/wc_devserver "${web_store[@]}" --port "${1:-8787}" --country "${2:-ru}" --assets assets --out build/devserver
         ;;
     profile)
         install_packages

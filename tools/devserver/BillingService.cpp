@@ -8,6 +8,7 @@
 #include "engine/os/Files.h"
 #include "sdk/common/RandomText.h"
 #include "tools/devserver/ReceiptCheck.h"
+#include "tools/devserver/WebStoreService.h"
 
 namespace DevTools {
 
@@ -105,6 +106,11 @@ std::pair<int, nlohmann::ordered_json> BillingService::Validate(const std::strin
 std::pair<int, nlohmann::ordered_json> BillingService::Complete(const std::string& text) {
     const nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
     const std::string transactionId = body.is_object() ? Text(body, "transactionId") : std::string();
+    if (int webStatus = 0; webStore_ && webStore_->Complete(transactionId, webStatus)) {
+        const Json data = {{"transactionId", transactionId}, {"status", webStatus}};
+        const int code = webStatus == Completed ? 200 : 400;
+        return {code, Envelope(data, code)};
+    }
     const BillingEntry* known = ledger_.FindTransaction(transactionId);
     if (!known)
         return {400, Envelope(nullptr, 400, "unknown transaction")};

@@ -21,6 +21,8 @@ class Server;
 
 namespace DevTools {
 
+class WebStoreService;
+
 struct BillingSettings {
     std::string project = "mirolan";
     std::string packageName;
@@ -42,6 +44,8 @@ public:
 
     void AddRoutes(httplib::Server& server);
     void InjectFault(const std::string& path, Fault fault);
+    // Completions of web payments go to the web store; null: none.
+    void UseWebStore(WebStoreService* webStore) { webStore_ = webStore; }
 
     std::string ValidatePath() const { return "/payment/" + settings_.project + "/google"; }
     std::string CompletePath() const { return "/payment/complete/" + settings_.project + "/google"; }
@@ -57,6 +61,7 @@ private:
     std::mutex mutex_;  // the server answers on several threads
     BillingLedger ledger_;
     std::map<std::string, Fault> faults_;
+    WebStoreService* webStore_ = nullptr;
 };
 
 }  // namespace DevTools

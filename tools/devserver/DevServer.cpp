@@ -8,6 +8,7 @@
 
 #include "tools/devserver/BillingService.h"
 #include "tools/devserver/EventLog.h"
+#include "tools/devserver/WebStoreService.h"
 #include "tools/devserver/WordDefinitions.h"
 
 namespace DevTools {
@@ -24,11 +25,12 @@ void Answer(httplib::Response& response, int status, const Json& body) {
 }  // namespace
 
 DevServer::DevServer(EventLog& events, std::string country, BillingService* billing,
-                     const WordDefinitions* definitions)
+                     const WordDefinitions* definitions, WebStoreService* webStore)
     : events_(events),
       country_(std::move(country)),
       billing_(billing),
       definitions_(definitions),
+      webStore_(webStore),
       server_(std::make_unique<httplib::Server>()) {
     AddRoutes();
 }
@@ -93,6 +95,8 @@ void DevServer::AddRoutes() {
     }
     if (billing_)
         billing_->AddRoutes(*server_);
+    if (webStore_)
+        webStore_->AddRoutes(*server_);
     server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.status == 404 && response.body.empty()) {
             response.set_content("not found", "text/plain");

@@ -8,7 +8,8 @@
 namespace DevTools {
 
 std::string RemoteConfigFile::Write(const std::filesystem::path& file,
-                                    const std::filesystem::path& shippedStats, const std::string& serverUrl) {
+                                    const std::filesystem::path& shippedStats, const std::string& serverUrl,
+                                    const std::filesystem::path& shippedBank) {
     std::ifstream in(shippedStats);
     if (!in) {
         throw std::runtime_error("cannot read " + shippedStats.string());
@@ -20,6 +21,15 @@ std::string RemoteConfigFile::Write(const std::filesystem::path& file,
     stats["version"] = stats.value("version", 0) + 1;
     nlohmann::ordered_json values;
     values["stats"] = stats;
+    if (!shippedBank.empty()) {
+        std::ifstream bankIn(shippedBank);
+        if (!bankIn)
+            throw std::runtime_error("cannot read " + shippedBank.string());
+        nlohmann::ordered_json bank = nlohmann::ordered_json::parse(bankIn);
+        bank["enableYookassa"] = true;
+        bank["version"] = bank.value("version", 0) + 1;
+        values["bank"] = bank;
+    }
 
     const std::string text = values.dump(2) + "\n";
     std::ofstream out(file, std::ios::trunc);

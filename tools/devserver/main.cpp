@@ -1,4 +1,4 @@
-// The development server: tools/dev.sh server [port [country]]. Writes the remote-configuration
+// The development server: tools/dev.sh server [--web-store] [port [country]]. Writes the remote-configuration
 // file and the simulated store's catalogue, prints the settings that start the game against it
 // (statistics, country and billing), then serves until interrupted.
 
@@ -16,6 +16,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/EventLog.h"
 #include "tools/devserver/RemoteConfigFile.h"
+#include "tools/devserver/WebStoreService.h"
 #include "tools/devserver/WordDefinitions.h"
 
 namespace {
@@ -27,12 +28,20 @@ struct Options {
     std::filesystem::path assets = "assets";
     std::filesystem::path definitions = "tools/devserver/definitions.json";
     std::filesystem::path out = "build/devserver";
+    bool webStore = false;
 };
 
 Options Parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string_view name = argv[i];
+        if (name == "--web-store") {
+            options.webStore = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc)
+            throw std::invalid_argument("option " + std::string(name) + " needs a value");
         const std::string value = argv[i + 1];
         if (name == "--port") {
             options.port = std::stoi(value);
@@ -74,14 +83,22 @@ int main(int argc, char** argv) {
 
         DevTools::EventLog log(events, std::cout);
         const DevTools::WordDefinitions definitions = DevTools::WordDefinitions::Load(options.definitions);
-        DevTools::DevServer server(log, options.country, &billing, &definitions);
+        DevTools::WebStoreService webStore(
+            "mirolan", DevTools::WebStoreService::PricesFromBank(options.assets / "Configs" / "bank.json"));
+        if (options.webStore)
+            billing.UseWebStore(&webStore);
+        DevTools::DevServer server(log, options.country, &billing, &definitions,
+                                   options.webStore ? &webStore : nullptr);
         const int port = server.Bind(options.port);
         if (port < 0) {
             std::cerr << "Port " << options.port << " on 127.0.0.1 is not free\n";
             return 1;
         }
         const std::string base = "http://127.0.0.1:" + std::to_string(port);
-        DevTools::RemoteConfigFile::Write(config, options.assets / "Configs" / "stats.json", base);
+        webStore.SetBaseUrl(base);
+        DevTools::RemoteConfigFile::Write(
+            config, options.assets / "Configs" / "stats.json", base,
+            options.webStore ? options.assets / "Configs" / "bank.json" : std::filesystem::path());
 
         std::cout << "Development server on " << base << "/ (statistics, geo/country " << options.country
                   << ", definitions of " << definitions.Count("eng") << " English and "
@@ -92,6 +109,12 @@ int main(int argc, char** argv) {
                   << "/ WC_SIMULATED_STORE=1 WC_BILLING_URL=" << base
                   << "/ WC_PACKAGE_NAME=" << options.packageName
                   << " WC_STORE_CATALOGUE=" << catalogue.string() << " tools/dev.sh run" << std::endl;
+        if (options.webStore)
+            std::cout
+                << "Web payments are on (bank enableYookassa in the remote configuration); the game asks "
+                   "the country only when its profile has none, so start with a new player or a "
+                   "profile whose country is \"ru\" (tools/dev.sh profile makes one)."
+                << std::endl;
         server.Listen();
     } catch (const std::exception& error) {
         std::cerr << "devserver: " << error.what() << '\n';
