@@ -20,6 +20,9 @@
 #include "scripts/app/MainScene.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/CommandLine.h"
+#ifdef WC_DEV_TOOLS
+#include "scripts/debug/DebugTools.h"
+#endif
 
 int main(int argc, char** argv) {
     const Game::CommandLine arguments(std::vector<std::string_view>(argv + 1, argv + argc));
@@ -49,6 +52,9 @@ int main(int argc, char** argv) {
         Engine::AudioDevice::UseBackend(std::make_unique<Engine::NullAudioBackend>());
     Engine::KeyValueStore::Open(Engine::DataFolder::Path() / "prefs.db");
 
+#ifdef WC_DEV_TOOLS
+    Game::DebugTools::Install();
+#endif
     Game::MainScene::Load(!arguments.Headless());
 
     // The shot is asked for at the end of the last frame's render, so the frame is drawn and

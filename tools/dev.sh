@@ -44,6 +44,9 @@ install_packages() {
         apt-get install -y --no-install-recommends --no-upgrade "${missing[@]}"
 }
 
+# The game players get: optimised, without the development tools.
+release=(-DWC_BENCH=OFF -DWC_DEV_TOOLS=OFF)
+
 # build <dir> <build type> [cmake options...]
 build() {
     local dir=$1 type=$2
@@ -117,16 +120,16 @@ command=${1:-}
 case "$command" in
     run)
         install_packages
-        build build/release Release -DWC_BENCH=OFF
+        build build/release Release "${release[@]}"
         exec build/release/wordcards "$@"
         ;;
     test)
         install_packages
         check_format
         # The plain build is the optimisation players get (with debug symbols for backtraces).
-        build build/debug Release -DCMAKE_CXX_FLAGS=-g -DWC_WERROR=ON -DWC_BENCH=OFF
+        build build/debug Release -DCMAKE_CXX_FLAGS=-g -DWC_WERROR=ON -DWC_BENCH=OFF -DWC_DEV_TOOLS=ON
         run_tests build/debug
-        build build/asan Debug -DWC_WERROR=ON -DWC_SANITIZE=ON -DWC_BENCH=OFF
+        build build/asan Debug -DWC_WERROR=ON -DWC_SANITIZE=ON -DWC_BENCH=OFF -DWC_DEV_TOOLS=ON
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan
         summarise
         ;;
@@ -148,7 +151,7 @@ case "$command" in
         ;;
     server)
         install_packages
-        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWC_BENCH=OFF > /dev/null
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${release[@]}" > /dev/null
         cmake --build build/release -j "$jobs" --target wc_devserver
         web_store=()
         if [ "${1:-}" = "--web-store" ]; then
@@ -159,13 +162,13 @@ case "$command" in
         ;;
     profile)
         install_packages
-        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWC_BENCH=OFF > /dev/null
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${release[@]}" > /dev/null
         cmake --build build/release -j "$jobs" --target wc_profile
         WC_ASSETS="$root/assets" exec build/release/tools/profile/wc_profile "$@"
         ;;
     levels)
         install_packages
-        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWC_BENCH=OFF > /dev/null
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${release[@]}" > /dev/null
         cmake --build build/release -j "$jobs" --target wc_levels
         WC_ASSETS="$root/assets" exec build/release/tools/levels/wc_levels --out "$root/assets/Levels" \
             --pictures "$root/assets/UI/Adventure/ChaptersSprite" "$@"

@@ -10,6 +10,7 @@
 #include "scripts/audio/SoundCfg.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/feature/adventure/AdventurePanel.h"
 #include "scripts/feature/adventure/ChapterLevelsPanel.h"
 #include "scripts/feature/glossary/GlossaryManager.h"
@@ -107,6 +108,7 @@ Engine::GameObject* MainScene::Load(bool windowed) {
     main->AddComponent<Startup>();
     main->AddComponent<AdsPauseBehaviour>();
     PanelsRoot::Build();
+    DevTools::AddToScene();
     if (windowed)
         Sdk::WindowOverlays::Install();
     return main;

@@ -30,10 +30,8 @@
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/core/Flags.h"
-#include "scripts/debug/Admin.h"
-#include "scripts/debug/AllCheats.h"
-#include "scripts/debug/Logs.h"
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/net/GameServer.h"
@@ -242,7 +240,7 @@ void PreloaderPanel::LoadProfile() {
         UpdateLogo();
         Profile::items->UpdateLives();
         Profile::dailyGift->UpdateGifts();
-        Logs::Init(Profile::settings->data->debug, 100);
+        DevTools::StartLogs(Profile::settings->data->debug);
         InitAbTests();
     });
     DelayedCall::UnsafeOnce(Engine::Action::Bind(this, &PreloaderPanel::InitControllers));
@@ -292,7 +290,7 @@ void PreloaderPanel::PrepareToStart() {
             sound->SetEffectsMuted(!settings.sound);
         }
         Profile::stats->IncreaseSession(false);
-        Admin::cheatsFactory = Engine::Action(&AllCheats::AddCheats);
+        DevTools::PrepareConsole();
     });
     DelayedCall::Once(Engine::Action::Bind(this, &PreloaderPanel::CloseStep));
 }

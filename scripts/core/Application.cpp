@@ -13,8 +13,7 @@
 #include "libs/core/DelayedCall.h"
 #include "libs/core/Ticker.h"
 #include "libs/tav/utils/EmailUtils.h"
-#include "scripts/debug/Admin.h"
-#include "scripts/debug/Logs.h"
+#include "scripts/core/DevTools.h"
 
 namespace Game {
 
@@ -76,7 +75,7 @@ void Application::QuitWithFailure() {
 }
 
 void Application::OpenURL(const std::string& url) {
-    if (Logs::isActive)
+    if (DevTools::IsLogActive())
         Engine::Log::Message("OpenUrl " + url);
     if (onLeaveForLink.IsAlive())
         onLeaveForLink();
@@ -109,7 +108,7 @@ void Application::OpenStoreLink() {
 
 void Application::ReadKeyboardInput() {
     if (Engine::Input::GetKeyUp(Engine::KeyCode::F1))
-        Admin::Show();
+        DevTools::OpenConsole();
 }
 
 void Application::DisableTouchInput() {

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "libs/devices/PlatformUtils.h"
 #include "libs/json/RemoteConfigSource.h"
-#include "scripts/debug/Logs.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "sdk/firebase/FirebaseService.h"
@@ -26,13 +26,13 @@ std::string RemoteValue(std::string_view key) {
 }
 
 void OnTokenReceived(const std::string& token) {
-    if (Logs::isActive)
+    if (DevTools::IsLogActive())
         Engine::Log::Message("[Firebase] Received Registration Token: ");
     Profile::settings->SetFirebaseToken(token);
 }
 
 void OnMessageReceived(const Sdk::RemoteMessage& message) {
-    if (Logs::isActive)
+    if (DevTools::IsLogActive())
         Engine::Log::Message("[Firebase] Received a new message from: " + message.from);
 }
 

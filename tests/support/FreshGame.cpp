@@ -20,6 +20,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/UISystem.h"
 #include "libs/ab/AB.h"
+#include "libs/admin/Logs.h"
 #include "libs/calendar/Calendar.h"
 #include "libs/core/AssetsUtils.h"
 #include "libs/core/DelayedCall.h"
@@ -49,7 +50,7 @@
 #include "scripts/core/Cfg.h"
 #include "scripts/core/Flags.h"
 #include "scripts/debug/Admin.h"
-#include "scripts/debug/Logs.h"
+#include "scripts/debug/DebugTools.h"
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/feature/marathon/bots/BotSettings.h"
 #include "scripts/feature/wheel/WheelManager.h"
@@ -136,6 +137,7 @@ void ResetLibs() {
     VardixGames::Core::Ticker::Reset();
     VardixGames::Core::Stats::Reset();
     VardixGames::Core::Uuid7::Reset();
+    VardixGames::Admin::Logs::Reset();
     Core::Singletons::ResetAll();
     VardixGames::Core::AssetsUtils::Reset();
     VardixGames::Devices::DeviceBridge::SetCurrent(nullptr);
@@ -185,11 +187,12 @@ void ResetScripts() {
     Game::WheelManager::onStateChanged.RemoveAll();
     Game::FirebaseManager::Reset();
     Game::IAPManager::Reset();
-    Game::Logs::Init(false, 0);
     // Hooks the main scene installs go back to their defaults.
     Game::Admin::cheatsFactory = {};
     Game::MainMenuPanel::featureButtonBuilders.clear();
     Game::Admin::onHide.RemoveAll();
+    // Tests run the development build, tools included.
+    Game::DebugTools::Install();
     Game::Startup::initializeLevels = {};
     Game::Startup::tryPlayLevel = {};
     Game::Application::onPause = {};

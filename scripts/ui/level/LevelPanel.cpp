@@ -17,7 +17,7 @@
 #include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
-#include "scripts/debug/Admin.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/feature/glossary/GlossaryButton.h"
 #include "scripts/level/CardField.h"
 #include "scripts/level/ExtraDeckBehaviour.h"
@@ -352,7 +352,7 @@ void LevelPanel::StartLevel() {
 
 void LevelPanel::ShowAdmin() {
     if (Profile::settings && Profile::settings->data && Profile::settings->data->debug)
-        Admin::Show();
+        DevTools::OpenConsole();
 }
 
 void LevelPanel::CheckComplete() {

@@ -11,7 +11,7 @@
 #include "libs/lang/Lang.h"
 #include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/core/Application.h"
-#include "scripts/debug/Admin.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/iap/IAPManager.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -197,8 +197,7 @@ void SettingsPanel::OpenDebugPanel() {
     if (!Profile::settings->data->debug)
         return;
     AppLovinBannerController::HideAll();
-    Admin::Show();
-    Admin::onHide.Once(Engine::Action([] { AppLovinBannerController::ShowLast(UI::BottomBanner); }));
+    DevTools::OpenConsole(Engine::Action([] { AppLovinBannerController::ShowLast(UI::BottomBanner); }));
 }
 
 }  // namespace Game

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "libs/admin/Logs.h"
 #include "libs/json/JsonUtils.h"
 #include "scripts/core/Cfg.h"
-#include "scripts/debug/Logs.h"
 #include "scripts/firebase/FirebaseManager.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -112,7 +112,7 @@ TEST_F(FirebaseManagerTest, AFetchThatNeverAnswersNeverGetsReadyAndAFailedOneSti
 }
 
 TEST_F(FirebaseManagerTest, TokensAreStoredAndNeverLogged) {
-    Logs::Init(true, 100);
+    VardixGames::Admin::Logs::Init(true, 100);
     TestSupport::LogCapture log;
     ASSERT_TRUE(InitAndWait());
     const std::string installationToken = Profile::settings->data->firebaseToken.value_or("");

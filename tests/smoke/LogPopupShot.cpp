@@ -1,0 +1,51 @@
+// The log keeper's popups in the real game, in a window under a virtual X server: a tester's
+// profile (debug on) starts the development build, an error and an exception are logged and a
+// statistics warning is shown; the frame is written as a PNG for a look.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "SmokeWindow.h"
+#include "engine/app/Host.h"
+#include "engine/base/Log.h"
+#include "engine/os/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
+#include "libs/admin/Logs.h"
+#include "scripts/app/MainScene.h"
+#include "scripts/core/Application.h"
+#include "scripts/debug/DebugTools.h"
+
+int main(int argc, char** argv) {
+    using namespace Engine;
+    using VardixGames::Admin::Logs;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: log_popup_shot OUTPUT_PNG\n");
+        return 2;
+    }
+    std::unique_ptr<SdlBackend> backend = SmokeWindow::Open({});
+    if (!backend)
+        return 1;
+    Host::SetTargetFrameRate(60);
+    const std::filesystem::path store = DataFolder::Path() / "prefs.db";
+    std::filesystem::remove(store);
+    KeyValueStore::Open(store);
+    KeyValueStore::SetString("settings", R"({"language":"en","debug":true})");
+    KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
+    Game::DebugTools::Install();
+    Game::MainScene::Load(true);
+    bool shown = SmokeWindow::RunUntil([] { return Game::Application::isStarted; }, 30);
+    SmokeWindow::RunSeconds(1);
+    shown = shown && Logs::isActive;
+    Log::Error("[Server] >> The answer could not be read");
+    Log::Exception("std::runtime_error: Test DelayedCall exception");
+    Logs::ShowPopup("[Stats] Stat event dropped: level_start", "", VardixGames::Admin::LogType::Warning);
+    SmokeWindow::RunSeconds(0.5);
+    backend->RequestScreenshot(argv[1]);
+    Host::RunFrame();
+    const bool written = SmokeWindow::ScreenshotWritten(*backend);
+    if (!shown)
+        std::fprintf(stderr, "the game did not start with its log keeper active\n");
+    SmokeWindow::Close(backend);
+    KeyValueStore::Close();
+    return shown && written ? 0 : 1;
+}
