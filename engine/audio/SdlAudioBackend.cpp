@@ -33,7 +33,9 @@ bool SdlAudioBackend::Open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The shipped sounds' own form (mono, nothing pans): loading them then converts nothing
+    // (converting the music tracks took most of a start-up); the device converts while it plays.
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

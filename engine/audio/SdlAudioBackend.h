@@ -12,6 +12,7 @@ namespace Engine {
 class SdlAudioBackend : public AudioBackend {
 public:
     static constexpr int Channels = 32;
+    static constexpr int SampleRate = 22050;
 
     ~SdlAudioBackend() override;
 
