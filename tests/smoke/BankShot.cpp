@@ -56,9 +56,7 @@ bool RunUntil(bool (*condition)(), double seconds) {
 }
 
 void Shot(const char* name) {
-    backend->RequestScreenshot((folder / name).string());
-    Host::RunFrame();
-    allWritten = SmokeWindow::ScreenshotWritten(*backend) && allWritten;
+    allWritten = SmokeWindow::Screenshot(*backend, folder / name) && allWritten;
 }
 
 void CloseAll() {
@@ -162,9 +160,7 @@ int main(int argc, char** argv) {
     if (!backend)
         return 1;
     Host::SetTargetFrameRate(60);
-    const std::filesystem::path store = DataFolder::Path() / "prefs.db";
-    std::filesystem::remove(store);
-    KeyValueStore::Open(store);
+    SmokeWindow::OpenNewPlayerStore();
     const std::filesystem::path catalogue = DataFolder::Path() / "store-catalogue.json";
     DevTools::DevCatalogue::Write(catalogue,
                                   std::filesystem::path(std::getenv("WC_ASSETS")) / "Configs" / "bank.json");

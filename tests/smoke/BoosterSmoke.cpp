@@ -100,12 +100,6 @@ void RunFor(Uint32 milliseconds) {
         Host::RunFrame();
 }
 
-bool Shoot(SdlBackend& backend, const char* path) {
-    backend.RequestScreenshot(path);
-    Host::RunFrame();
-    return SmokeWindow::ScreenshotWritten(backend);
-}
-
 Game::CardBehaviour* CardOf(char16_t letter) {
     for (auto* card : Game::LevelPanel::instance->field->Cards())
         if (card->CardData().letter == letter)
@@ -143,24 +137,24 @@ int main(int argc, char** argv) {
     }
     hint->OnClick().Invoke();
     RunFor(600);
-    bool ok = Shoot(*backend, argv[1]);
+    bool ok = SmokeWindow::Screenshot(*backend, argv[1]);
     hint->OnClick().Invoke();
 
     auto& hammer = *panel->boosters->hammerBtn;
     hammer.OnTap();
     RunFor(800);
-    ok = Shoot(*backend, argv[2]) && ok;
+    ok = SmokeWindow::Screenshot(*backend, argv[2]) && ok;
     Game::UI::UseBoosterPanel.Close();
     RunFor(500);
     hammer.Apply();
     RunFor(500);
-    ok = Shoot(*backend, argv[3]) && ok;
+    ok = SmokeWindow::Screenshot(*backend, argv[3]) && ok;
 
     if (auto* card = CardOf(u'A'))
         panel->boosters->hammerOverlay->SelectCard(*card);
     // The hammer lands at 0.9 s and the sparks fly.
     RunFor(960);
-    ok = Shoot(*backend, argv[4]) && ok;
+    ok = SmokeWindow::Screenshot(*backend, argv[4]) && ok;
 
     Tweens::Reset();
     SmokeWindow::Close(backend);

@@ -10,7 +10,6 @@
 
 #include "SmokeWindow.h"
 #include "engine/app/Host.h"
-#include "engine/os/DataFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "libs/tav/Panel.h"
@@ -40,9 +39,7 @@ std::filesystem::path folder;
 bool allWritten = true;
 
 void Shot(const char* name) {
-    backend->RequestScreenshot((folder / name).string());
-    Host::RunFrame();
-    allWritten = SmokeWindow::ScreenshotWritten(*backend) && allWritten;
+    allWritten = SmokeWindow::Screenshot(*backend, folder / name) && allWritten;
 }
 
 bool Playing() {
@@ -132,9 +129,7 @@ int main(int argc, char** argv) {
         return 1;
     Host::SetTargetFrameRate(60);
     // A new player on every run.
-    const std::filesystem::path store = DataFolder::Path() / "prefs.db";
-    std::filesystem::remove(store);
-    KeyValueStore::Open(store);
+    SmokeWindow::OpenNewPlayerStore();
     // One who has done the first levels' tutorials: level 1 ends in the win panel.
     KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
     Game::MainScene::Load(true);

@@ -14,7 +14,6 @@
 #include "SmokeWindow.h"
 #include "engine/app/Host.h"
 #include "engine/net/HttpClient.h"
-#include "engine/os/DataFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -50,9 +49,7 @@ std::filesystem::path folder;
 bool allWritten = true;
 
 void Shot(const char* name) {
-    backend->RequestScreenshot((folder / name).string());
-    Host::RunFrame();
-    allWritten = SmokeWindow::ScreenshotWritten(*backend) && allWritten;
+    allWritten = SmokeWindow::Screenshot(*backend, folder / name) && allWritten;
 }
 
 bool Playing() {
@@ -175,9 +172,7 @@ int main(int argc, char** argv) {
     if (backend) {
         Host::SetTargetFrameRate(60);
         // A new player on every run.
-        const std::filesystem::path store = DataFolder::Path() / "prefs.db";
-        std::filesystem::remove(store);
-        KeyValueStore::Open(store);
+        SmokeWindow::OpenNewPlayerStore();
         Game::MainScene::Load(true);
         const bool ran = Glossary() && AdventureMap();
         if (!ran)

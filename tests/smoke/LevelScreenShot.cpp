@@ -121,9 +121,7 @@ int main(int argc, char** argv) {
             if (card->CardData().letter == letter)
                 card->UseCard(false);
     RunSeconds(0.6);
-    backend->RequestScreenshot(argv[1]);
-    Host::RunFrame();
-    const bool written = SmokeWindow::ScreenshotWritten(*backend);
+    const bool written = SmokeWindow::Screenshot(*backend, argv[1]);
     SmokeWindow::Close(backend);
     KeyValueStore::Close();
     std::filesystem::remove(store);

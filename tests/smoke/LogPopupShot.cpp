@@ -8,7 +8,6 @@
 #include "SmokeWindow.h"
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
-#include "engine/os/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "libs/admin/Logs.h"
 #include "scripts/app/MainScene.h"
@@ -26,9 +25,7 @@ int main(int argc, char** argv) {
     if (!backend)
         return 1;
     Host::SetTargetFrameRate(60);
-    const std::filesystem::path store = DataFolder::Path() / "prefs.db";
-    std::filesystem::remove(store);
-    KeyValueStore::Open(store);
+    SmokeWindow::OpenNewPlayerStore();
     KeyValueStore::SetString("settings", R"({"language":"en","debug":true})");
     KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
     Game::DebugTools::Install();
@@ -40,9 +37,7 @@ int main(int argc, char** argv) {
     Log::Exception("std::runtime_error: Test DelayedCall exception");
     Logs::ShowPopup("[Stats] Stat event dropped: level_start", "", VardixGames::Admin::LogType::Warning);
     SmokeWindow::RunSeconds(0.5);
-    backend->RequestScreenshot(argv[1]);
-    Host::RunFrame();
-    const bool written = SmokeWindow::ScreenshotWritten(*backend);
+    const bool written = SmokeWindow::Screenshot(*backend, argv[1]);
     if (!shown)
         std::fprintf(stderr, "the game did not start with its log keeper active\n");
     SmokeWindow::Close(backend);

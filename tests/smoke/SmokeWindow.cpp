@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "engine/app/Host.h"
+#include "engine/os/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 
@@ -61,6 +63,18 @@ bool ScreenshotWritten(const SdlBackend& backend) {
     if (!written)
         std::fprintf(stderr, "the screenshot was not written\n");
     return written;
+}
+
+bool Screenshot(SdlBackend& backend, const std::filesystem::path& file) {
+    backend.RequestScreenshot(file.string());
+    Host::RunFrame();
+    return ScreenshotWritten(backend);
+}
+
+void OpenNewPlayerStore() {
+    const std::filesystem::path store = DataFolder::Path() / "prefs.db";
+    std::filesystem::remove(store);
+    KeyValueStore::Open(store);
 }
 
 Text* Label(GameObject* object, const char* text, int size, Color color) {

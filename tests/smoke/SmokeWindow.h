@@ -1,8 +1,9 @@
 // What the windowed smoke programs share: opening and closing the window with the systems that
-// draw into it, the screenshot check and a centred label.
+// draw into it, screenshots, a new player's store and a centred label.
 
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ void Close(std::unique_ptr<Engine::SdlBackend>& backend);
 
 // Whether the last screenshot asked for was written; says so on stderr when not.
 bool ScreenshotWritten(const Engine::SdlBackend& backend);
+// Draws one frame into the file; whether it was written (said on stderr when not).
+bool Screenshot(Engine::SdlBackend& backend, const std::filesystem::path& file);
+
+// Opens the key-value store of a new player: the data folder's store, emptied first.
+void OpenNewPlayerStore();
 
 // Frames of the target rate for that long.
 void RunSeconds(double seconds);

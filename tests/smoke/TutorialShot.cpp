@@ -11,7 +11,6 @@
 #include "engine/app/Host.h"
 #include "engine/app/InputEvent.h"
 #include "engine/app/SystemInfo.h"
-#include "engine/os/DataFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -56,9 +55,7 @@ std::string TipKey() {
 
 void Shot(const std::string& key) {
     const std::string name = std::to_string(++shots) + "_" + key.substr(1) + ".png";
-    backend->RequestScreenshot((folder / name).string());
-    Host::RunFrame();
-    allWritten = SmokeWindow::ScreenshotWritten(*backend) && allWritten;
+    allWritten = SmokeWindow::Screenshot(*backend, folder / name) && allWritten;
 }
 
 void TapAt(Vector2 point) {
@@ -139,9 +136,7 @@ int main(int argc, char** argv) {
     facts.languageCode = argv[2];
     SystemInfo::Set(facts);
     // A new player on every run.
-    const std::filesystem::path store = DataFolder::Path() / "prefs.db";
-    std::filesystem::remove(store);
-    KeyValueStore::Open(store);
+    SmokeWindow::OpenNewPlayerStore();
     Game::MainScene::Load(true);
     const bool firstTip = FirstTipHasTheHand();
     if (!firstTip)

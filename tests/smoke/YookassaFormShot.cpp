@@ -8,7 +8,6 @@
 
 #include "SmokeWindow.h"
 #include "engine/app/Host.h"
-#include "engine/os/DataFolder.h"
 #include "engine/os/UrlOpener.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -29,9 +28,7 @@ std::filesystem::path folder;
 bool allWritten = true;
 
 void Shot(const char* name) {
-    backend->RequestScreenshot((folder / name).string());
-    Host::RunFrame();
-    allWritten = SmokeWindow::ScreenshotWritten(*backend) && allWritten;
+    allWritten = SmokeWindow::Screenshot(*backend, folder / name) && allWritten;
 }
 
 bool MessageShown() {
@@ -82,9 +79,7 @@ int main(int argc, char** argv) {
     int result = 1;
     if (backend) {
         Host::SetTargetFrameRate(60);
-        const std::filesystem::path store = DataFolder::Path() / "prefs.db";
-        std::filesystem::remove(store);
-        KeyValueStore::Open(store);
+        SmokeWindow::OpenNewPlayerStore();
         Game::MainScene::Load(true);
         const bool ran = Payment(billing);
         if (!ran)
