@@ -18,8 +18,8 @@ void AdsOfferButton::Build(Engine::GameObject* row) {
     offer->stateBonus = parts.timerPill;
     offer->stateBonusTimer = parts.timer;
     Engine::GameObject* badge =
-        MenuWidgets::Pill("Normal", parts.root, {150, 56}, {0, -70}, Engine::Color::FromRgb(0xD9534F));
-    MenuWidgets::AddLabel(MenuWidgets::Place("Label", badge, {130, 48}, {0, 0}), 32, Engine::Color::White(),
+        MenuWidgets::Pill("Normal", parts.root, {240, 56}, {0, -70}, Engine::Color::FromRgb(0xD9534F));
+    MenuWidgets::AddLabel(MenuWidgets::Place("Label", badge, {220, 48}, {0, 0}), 32, Engine::Color::White(),
                           Engine::Color::FromRgb(0xA33A36))
         ->SetStartKey("#ads_offer_button");
     offer->stateNormal = badge;
