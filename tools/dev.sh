@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # One entry for set-up, build, run, tests and benchmarks.
 #   tools/dev.sh run [game arguments]   install what is missing, build, start the game
-#   tools/dev.sh test                   install, build (plain and sanitized), run every test, check format
+#   tools/dev.sh dev [game arguments]   the same with the development tools (console, log, cheats)
+#   tools/dev.sh test                   install, build (plain, sanitized, release), run every test, check
+#                                       format and that the release game holds no development tool
 #   tools/dev.sh bench                  build optimised and run every benchmark
 #   tools/dev.sh format                 rewrite sources with the repo's .clang-format
 #   tools/dev.sh server [--web-store] [port [country]] build and start the development server on 127.0.0.1
@@ -46,6 +48,9 @@ install_packages() {
 
 # The game players get: optimised, without the development tools.
 release=(-DWC_BENCH=OFF -DWC_DEV_TOOLS=OFF)
+# The same game with them, for testers; its libraries compile as the release ones do, so the
+# compiler cache serves both.
+development=(-DWC_BENCH=OFF -DWC_DEV_TOOLS=ON)
 
 # build <dir> <build type> [cmake options...]
 build() {
@@ -73,6 +78,15 @@ check_format() {
     fi
 }
 
+# The game players get holds none of the development tools (tools/release/absent.txt).
+check_release() {
+    echo "Checking the release game"
+    build build/release Release "${release[@]}"
+    if ! tools/release/check.sh build/release; then
+        failures+=("release game: holds development tools (tools/release/absent.txt)")
+        failed=$((failed + 1))
+    fi
+}
 
 # run_tests <dir>: every test of one build. HOME is an empty folder that must stay empty and the
 # XDG folders are unset, so no test can reach the player's data. The counts add up across builds.
@@ -123,9 +137,16 @@ case "$command" in
         build build/release Release "${release[@]}"
         exec build/release/wordcards "$@"
         ;;
+    dev)
+        install_packages
+        cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Release "${development[@]}" > /dev/null
+        cmake --build build/dev -j "$jobs" --target wordcards
+        exec build/dev/wordcards "$@"
+        ;;
     test)
         install_packages
         check_format
+        check_release
         # The plain build is the optimisation players get (with debug symbols for backtraces).
         build build/debug Release -DCMAKE_CXX_FLAGS=-g -DWC_WERROR=ON -DWC_BENCH=OFF -DWC_DEV_TOOLS=ON
         run_tests build/debug
@@ -174,7 +195,7 @@ case "$command" in
             --pictures "$root/assets/UI/Adventure/ChaptersSprite" "$@"
         ;;
     *)
-        sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
         exit 2
         ;;
 esac
