@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "engine/anim/Tweens.h"
 #include "engine/app/Clock.h"
@@ -11,6 +12,7 @@
 #include "libs/core/Easings.h"
 #include "libs/core/RNG.h"
 #include "libs/core/VectorExtensions.h"
+#include "libs/ui/flying/IFlyTarget.h"
 #include "libs/ui/flying/TransformTweenExtensions.h"
 
 namespace VardixGames::UI {
@@ -26,6 +28,32 @@ void SetAlpha(Engine::Image& image, float alpha) {
 
 Engine::Sequence FlyingItem::Fly(Engine::RectTransform& rt, const Engine::RectTransform& destination,
                                  Engine::Action action) {
+    return Launch(rt, TransformTweenExtensions::InParentSpace(rt, destination.Position()), finishScale,
+                  std::move(action));
+}
+
+Engine::Sequence FlyingItem::Fly(Engine::RectTransform& rt, const Engine::RectTransform& destination,
+                                 std::string_view itemName, int count, Engine::Action action) {
+    auto* target = destination.Object().GetComponent<IFlyTarget>();
+    if (!target)
+        return Fly(rt, destination, std::move(action));
+    target->FlyStart(itemName, count);
+    const Engine::Vector2 local =
+        TransformTweenExtensions::InParentSpace(rt, target->GetFlyPosition(itemName));
+    // The target is asked again on landing: it may have gone in the meantime.
+    Engine::Weak<Engine::GameObject> holder(&destination.Object());
+    auto land = [holder, name = std::string(itemName), count, action = std::move(action)] {
+        if (holder)
+            if (auto* landed = holder->GetComponent<IFlyTarget>())
+                landed->FlyEnd(name, count);
+        if (!action.IsEmpty())
+            action();
+    };
+    return Launch(rt, local, target->GetFlyScale(itemName), land);
+}
+
+Engine::Sequence FlyingItem::Launch(Engine::RectTransform& rt, Engine::Vector2 local, float endScale,
+                                    Engine::Action action) {
     Transform().SetPosition(rt.Position());
     const float startAlpha = item ? item->GetColor().a : 1.0f;
 
@@ -42,19 +70,20 @@ Engine::Sequence FlyingItem::Fly(Engine::RectTransform& rt, const Engine::RectTr
     auto previous = std::make_shared<Engine::Vector2>(rt.AnchoredPosition());
     Engine::Weak<FlyingItem> self(this);
     Engine::Weak<Engine::RectTransform> flown(&rt);
-    auto update = [self, flown, startAlpha, previous](float t) {
+    auto update = [self, flown, startAlpha, endScale, previous](float t) {
         if (self && flown)
-            self->Step(*flown, t, startAlpha, *previous);
+            self->Step(*flown, t, startAlpha, endScale, *previous);
     };
     Engine::Tween flight =
-        TransformTweenExtensions::DoFly2D(rt, destination, duration, powerPerpendicular, powerDirection,
+        TransformTweenExtensions::DoFly2D(rt, local, duration, powerPerpendicular, powerDirection,
                                           static_cast<float>(sideK), update, std::move(action));
     flight.SetEase(easing);
     sequence.Append(flight);
     return sequence;
 }
 
-void FlyingItem::Step(Engine::RectTransform& rt, float t, float startAlpha, Engine::Vector2& previous) {
+void FlyingItem::Step(Engine::RectTransform& rt, float t, float startAlpha, float endScale,
+                      Engine::Vector2& previous) {
     const float p = Core::Easings::PunchParabola(t);
     const Engine::Vector2 now = rt.AnchoredPosition();
     const Engine::Vector2 motion = now - previous;
@@ -68,7 +97,7 @@ void FlyingItem::Step(Engine::RectTransform& rt, float t, float startAlpha, Engi
     if (fade && item)
         SetAlpha(*item, startAlpha + (fadeAlpha - startAlpha) * Numbers::Clamp01(fadeSpeed * t));
     if (scale) {
-        const float k = (startScale + (finishScale - startScale) * Numbers::Clamp01(t)) *
+        const float k = (startScale + (endScale - startScale) * Numbers::Clamp01(t)) *
                         (1.0f + (punchScaleK - 1.0f) * Numbers::Clamp01(p));
         Engine::RectTransform& target = scaleContainer ? *scaleContainer : Transform();
         target.SetLocalScale(Engine::Vector3(k, k, k));

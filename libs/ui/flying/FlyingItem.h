@@ -2,6 +2,9 @@
 // Flies an icon to a destination on a curved path: an optional scatter first, then the main
 // flight with a shadow that moves apart and fades at the top of the bulge, fading, scaling with a
 // punch, and spinning or facing the direction of flight. The fields are the screen's settings.
+// A destination that is a fly target (IFlyTarget) names the landing place and scale itself.
+
+#include <string_view>
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/Sequence.h"
@@ -51,9 +54,17 @@ public:
     // rt's object.
     Engine::Sequence Fly(Engine::RectTransform& rt, const Engine::RectTransform& destination,
                          Engine::Action action = {});
+    // The same, but when the destination's object is a fly target, to the place and at the scale
+    // it names for `itemName`; it hears when the flight starts and when it lands, before `action`.
+    Engine::Sequence Fly(Engine::RectTransform& rt, const Engine::RectTransform& destination,
+                         std::string_view itemName, int count, Engine::Action action = {});
 
 private:
-    void Step(Engine::RectTransform& rt, float t, float startAlpha, Engine::Vector2& previous);
+    // To `local` in rt's parent space, arriving at `endScale`.
+    Engine::Sequence Launch(Engine::RectTransform& rt, Engine::Vector2 local, float endScale,
+                            Engine::Action action);
+    void Step(Engine::RectTransform& rt, float t, float startAlpha, float endScale,
+              Engine::Vector2& previous);
 };
 
 }  // namespace VardixGames::UI

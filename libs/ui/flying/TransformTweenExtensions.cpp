@@ -33,11 +33,14 @@ Engine::Tween TransformTweenExtensions::DoFly2D(Engine::RectTransform& rt,
                                                 const Engine::RectTransform& destination, float duration,
                                                 float powerPerpendicular, float powerDirection, float sideK,
                                                 UpdateHandler updateHandler, Engine::Action completeHandler) {
-    const Engine::Vector3 world = destination.Position();
+    return DoFly2D(rt, InParentSpace(rt, destination.Position()), duration, powerPerpendicular,
+                   powerDirection, sideK, std::move(updateHandler), std::move(completeHandler));
+}
+
+Engine::Vector2 TransformTweenExtensions::InParentSpace(const Engine::RectTransform& rt,
+                                                        Engine::Vector3 world) {
     const Engine::RectTransform* parent = rt.Parent();
-    const Engine::Vector2 local = parent ? parent->InverseTransformPoint(world).XY() : world.XY();
-    return DoFly2D(rt, local, duration, powerPerpendicular, powerDirection, sideK, std::move(updateHandler),
-                   std::move(completeHandler));
+    return parent ? parent->InverseTransformPoint(world).XY() : world.XY();
 }
 
 Engine::Tween TransformTweenExtensions::FromRotation(Engine::RectTransform& rt, float startDegrees,

@@ -27,6 +27,8 @@ public:
                                  float duration, float powerPerpendicular = 1, float powerDirection = 1,
                                  float sideK = 0, UpdateHandler updateHandler = {},
                                  Engine::Action completeHandler = {});
+    // A world position in the space of rt's parent.
+    static Engine::Vector2 InParentSpace(const Engine::RectTransform& rt, Engine::Vector3 world);
     // Sets the z rotation to `startDegrees` and turns back to the rotation it had.
     static Engine::Tween FromRotation(Engine::RectTransform& rt, float startDegrees, float duration);
 };

@@ -4,6 +4,7 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "libs/ui/flying/TransformTweenExtensions.h"
 #include "scripts/core/Application.h"
 
 namespace Game {
@@ -68,6 +69,33 @@ void MarathonListItem::HideCrown() {
         color.a = 0;
         image->SetColor(color);
     }
+}
+
+Engine::Vector3 MarathonListItem::GetFlyPosition(std::string_view) {
+    auto* image = parts.crown.Get();
+    return image ? image->Transform().Position() : Transform().Position();
+}
+
+float MarathonListItem::GetFlyScale(std::string_view) {
+    auto* image = parts.crown.Get();
+    return image ? image->Transform().LocalScale().x : 1.0f;
+}
+
+void MarathonListItem::FlyStart(std::string_view, int) {
+    HideCrown();
+}
+
+void MarathonListItem::FlyEnd(std::string_view, int) {
+    auto* image = parts.crown.Get();
+    if (!image)
+        return;
+    Engine::Color color = image->GetColor();
+    color.a = 1;
+    image->SetColor(color);
+    crownTween_.Kill();
+    crownTween_ = VardixGames::UI::TransformTweenExtensions::FromRotation(image->Transform(), 0, CrownSeconds)
+                      .SetEase(Engine::Ease::OutBack)
+                      .SetLink(image->Object());
 }
 
 std::unique_ptr<Engine::Component> MarathonListItem::Clone() const {

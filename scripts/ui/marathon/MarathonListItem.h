@@ -1,12 +1,14 @@
 #pragma once
 // One row of a marathon score table: place or badge, avatar, nickname, score, crown and the
 // place's prize chest. The list's own player row hides itself, since the pinned row stands in for it.
+// A crown flown to the row lands on its crown, which turns in on arrival.
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
+#include "libs/ui/flying/IFlyTarget.h"
 #include "libs/ui/lists/IIndexedListItem.h"
 #include "scripts/feature/marathon/bots/PlayerResultData.h"
 #include "scripts/ui/marathon/MarathonRowParts.h"
@@ -14,7 +16,8 @@
 namespace Game {
 
 class MarathonListItem : public Engine::Component,
-                         public VardixGames::UI::IIndexedListItem<PlayerResultData> {
+                         public VardixGames::UI::IIndexedListItem<PlayerResultData>,
+                         public VardixGames::UI::IFlyTarget {
 public:
     static constexpr float CrownSeconds = 0.5f;
 
@@ -32,6 +35,11 @@ public:
     // Pops the crown in after index x 0.5 s, unless it shows already.
     void AnimateCrown(int index);
     void HideCrown();
+
+    Engine::Vector3 GetFlyPosition(std::string_view itemName) override;
+    float GetFlyScale(std::string_view itemName) override;
+    void FlyStart(std::string_view itemName, int count) override;
+    void FlyEnd(std::string_view itemName, int count) override;
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;

@@ -108,6 +108,28 @@ void MarathonPlayerFixedItem::AnimateTo(const PlayerResultData& row, const Engin
                      .SetLink(Object());
 }
 
+Engine::Vector3 MarathonPlayerFixedItem::GetFlyPosition(std::string_view) {
+    auto* icon = ratingIcon.Get();
+    return icon ? icon->Transform().Position() : Transform().Position();
+}
+
+float MarathonPlayerFixedItem::GetFlyScale(std::string_view) {
+    return 1;
+}
+
+void MarathonPlayerFixedItem::FlyStart(std::string_view, int) {}
+
+void MarathonPlayerFixedItem::FlyEnd(std::string_view, int) {
+    auto* icon = ratingIcon.Get();
+    if (!icon)
+        return;
+    // Jumped to its end, so a punch cut short leaves the icon at its own size.
+    punchTween_.Kill(true);
+    punchTween_ = Engine::TransformTweens::PunchScale(
+                      icon->Transform(), {PunchStrength, PunchStrength, PunchStrength}, PunchSeconds, 1, 1)
+                      .SetLink(icon->Object());
+}
+
 void MarathonPlayerFixedItem::Awake() {
     if (auto* gift = parts.giftButton.Get())
         gift->OnClick().AddListener(Engine::Action::Bind(this, &MarathonPlayerFixedItem::WhenGiftTap));
@@ -131,6 +153,7 @@ void MarathonPlayerFixedItem::Update() {
 
 void MarathonPlayerFixedItem::OnDestroy() {
     moveTween_.Kill();
+    punchTween_.Kill();
     if (auto* gift = parts.giftButton.Get())
         gift->OnClick().RemoveListener(Engine::Action::Bind(this, &MarathonPlayerFixedItem::WhenGiftTap));
     Profile::settings->onNicknameChanged.Remove(

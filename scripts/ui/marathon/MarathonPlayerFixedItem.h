@@ -1,7 +1,8 @@
 #pragma once
 // The player's row pinned over the marathon table: it stands at the player's place in the list and
 // sticks to the top or bottom edge when that place is out of view. After a win it moves to the new
-// place, counting the place and the score on the way and swelling at half time.
+// place, counting the place and the score on the way and swelling at half time. Rating flown to
+// the row lands on its rating icon, which punches on arrival.
 
 #include <cstdint>
 #include <memory>
@@ -12,14 +13,17 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Vector2.h"
 #include "engine/scene/Weak.h"
+#include "libs/ui/flying/IFlyTarget.h"
 #include "scripts/feature/marathon/bots/PlayerResultData.h"
 #include "scripts/ui/marathon/MarathonRowParts.h"
 
 namespace Game {
 
-class MarathonPlayerFixedItem : public Engine::Component {
+class MarathonPlayerFixedItem : public Engine::Component, public VardixGames::UI::IFlyTarget {
 public:
     static constexpr float MoveSeconds = 1;
+    static constexpr float PunchStrength = 0.2f;
+    static constexpr float PunchSeconds = 0.2f;
 
     MarathonRowParts parts;
     Engine::Weak<Engine::RectTransform> stickArea;
@@ -50,6 +54,11 @@ public:
     void UpdateAvatar();
     void AnimateTo(const PlayerResultData& row, const Engine::Action& completeHandler);
 
+    Engine::Vector3 GetFlyPosition(std::string_view itemName) override;
+    float GetFlyScale(std::string_view itemName) override;
+    void FlyStart(std::string_view itemName, int count) override;
+    void FlyEnd(std::string_view itemName, int count) override;
+
 protected:
     void Awake() override;
     void Update() override;
@@ -57,6 +66,7 @@ protected:
 
 private:
     Engine::Tween moveTween_;
+    Engine::Tween punchTween_;
     float moveValue_ = 0;
 
     void WhenGiftTap();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Tweens.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "libs/core/RNG.h"
 #include "libs/ui/flying/FlyingItem.h"
+#include "libs/ui/flying/IFlyTarget.h"
 #include "libs/ui/flying/TransformTweenExtensions.h"
 #include "tests/support/FreshGame.h"
 
@@ -218,6 +220,70 @@ TEST_F(FlyingItemTest, TheFlightEndsWithTheFlownObject) {
     Frames(30);
     EXPECT_EQ(arrived, 0);
     EXPECT_EQ(Engine::Tweens::ActiveCount(), 0);
+}
+
+// Names a landing point off its own place and writes down what it hears.
+class RecordingTarget : public Engine::Component, public VardixGames::UI::IFlyTarget {
+public:
+    Engine::Vector3 landing;
+    float landingScale = 1;
+    std::vector<std::string> heard;
+
+    Engine::Vector3 GetFlyPosition(std::string_view itemName) override {
+        heard.push_back("position " + std::string(itemName));
+        return landing;
+    }
+    float GetFlyScale(std::string_view) override { return landingScale; }
+    void FlyStart(std::string_view itemName, int count) override {
+        heard.push_back("start " + std::string(itemName) + " " + std::to_string(count));
+    }
+    void FlyEnd(std::string_view itemName, int count) override {
+        heard.push_back("end " + std::string(itemName) + " " + std::to_string(count));
+    }
+};
+
+class FlyTargetTest : public FlyingItemTest {
+protected:
+    FlyTargetTest() {
+        target = destination->AddComponent<RecordingTarget>();
+        target->landing = Engine::Vector3(-60, 250, 0);
+        target->landingScale = 1.5f;
+    }
+
+    RecordingTarget* target = nullptr;
+};
+
+TEST_F(FlyTargetTest, LandsWhereAndAsLargeAsTheTargetSaysAndTellsItBeforeTheAction) {
+    flying->Fly(Icon(), destination->Transform(), "crown", 3, [&] { target->heard.push_back("action"); });
+    EXPECT_EQ(target->heard, (std::vector<std::string>{"start crown 3", "position crown"}))
+        << "told before anything moves";
+    Frames(10);
+    EXPECT_EQ(target->heard.size(), 2u);
+    Frames(11);
+    EXPECT_EQ(target->heard,
+              (std::vector<std::string>{"start crown 3", "position crown", "end crown 3", "action"}));
+    ExpectNear(Icon().Position().XY(), Vector2(-60, 250));
+    EXPECT_EQ(Icon().LocalScale(), Engine::Vector3(1.5f, 1.5f, 1.5f));
+    EXPECT_EQ(flying->finishScale, 0.5f) << "the item's own setting is kept for other flights";
+}
+
+TEST_F(FlyTargetTest, ATargetGoneBeforeTheLandingHearsNothingAndTheActionStillRuns) {
+    int arrived = 0;
+    flying->Fly(Icon(), destination->Transform(), "rating", 1, [&] { ++arrived; });
+    Frames(5);
+    destination->RemoveComponent<RecordingTarget>();
+    Frames(20);
+    EXPECT_EQ(arrived, 1);
+    ExpectNear(Icon().Position().XY(), Vector2(-60, 250));
+}
+
+TEST_F(FlyingItemTest, ADestinationThatIsNoTargetIsFlownToAsItStands) {
+    int arrived = 0;
+    flying->Fly(Icon(), destination->Transform(), "coins", 5, [&] { ++arrived; });
+    Frames(21);
+    EXPECT_EQ(arrived, 1);
+    ExpectNear(At(), Vector2(200, 100));
+    EXPECT_EQ(Icon().LocalScale(), Engine::Vector3(0.5f, 0.5f, 0.5f));
 }
 
 }  // namespace

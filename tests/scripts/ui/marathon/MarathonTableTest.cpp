@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "libs/net/InternetChecker.h"
+#include "libs/ui/flying/FlyingItem.h"
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileMarathon.h"
@@ -141,6 +144,86 @@ TEST_F(MarathonTableTest, AnEndedMarathonHandsOverToTheResults) {
     EXPECT_FALSE(UI::MarathonPanel.isShow);
     EXPECT_TRUE(UI::MarathonEndPanel.isShow);
     EXPECT_FALSE(UI::MarathonHtpPanel.isShow);
+}
+
+class MarathonFlyTargetTest : public MarathonTableTest {
+protected:
+    MarathonFlyTargetTest() {
+        Check();
+        Profile::marathon->data->rules = true;
+        Profile::settings->data->nickname = "Ann";
+        driver.Clock().SetUtcNow(Engine::DateTime(2024, 1, 7, 1, 0, 0, Engine::DateTimeKind::Utc));
+        Profile::marathon->data->playerScore = 550;
+        panel = OpenTable();
+        driver.StepFrames(3);
+        flying = NewIcon();
+    }
+
+    VardixGames::UI::FlyingItem* NewIcon() const {
+        Engine::GameObject* icon = Engine::GameObject::Create("FlyingIcon", screen);
+        icon->Transform().SetSizeDelta({60, 60});
+        auto* item = icon->AddComponent<VardixGames::UI::FlyingItem>();
+        item->startScale = 3;
+        return item;
+    }
+
+    MarathonListItem* BotRow() const {
+        for (const auto& row : panel->list->items)
+            if (row->Object().ActiveSelf() && !row->data.isPlayer())
+                return row.Get();
+        return nullptr;
+    }
+    Engine::RectTransform& Icon() const { return flying->Transform(); }
+    static void ExpectAt(const Engine::RectTransform& moved, const Engine::RectTransform& target) {
+        EXPECT_NEAR(moved.Position().x, target.Position().x, 1e-2f);
+        EXPECT_NEAR(moved.Position().y, target.Position().y, 1e-2f);
+    }
+
+    MarathonPanel* panel = nullptr;
+    VardixGames::UI::FlyingItem* flying = nullptr;
+};
+
+TEST_F(MarathonFlyTargetTest, ACrownFlownToARowHidesItsCrownThenTurnsItIn) {
+    MarathonListItem* row = BotRow();
+    ASSERT_NE(row, nullptr);
+    Engine::Image& crown = *row->parts.crown;
+    crown.Transform().SetLocalRotationZ(20);
+    crown.Transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+    flying->Fly(Icon(), row->Transform(), "crown", 1);
+    EXPECT_EQ(crown.GetColor().a, 0.0f);
+    driver.StepSeconds(flying->duration + 0.05);
+    ExpectAt(Icon(), crown.Transform());
+    EXPECT_FLOAT_EQ(Icon().LocalScale().x, 0.8f) << "as large as the crown";
+    EXPECT_EQ(crown.GetColor().a, 1.0f);
+    EXPECT_LT(crown.Transform().LocalRotationZ(), 20.0f) << "turning in from upright";
+    float widest = 0;
+    for (int i = 0; i < 10; ++i) {
+        driver.StepSeconds(0.05);
+        widest = std::max(widest, crown.Transform().LocalRotationZ());
+    }
+    EXPECT_GT(widest, 20.0f) << "eased out past its place and back";
+    EXPECT_NEAR(crown.Transform().LocalRotationZ(), 20.0f, 1e-3f);
+}
+
+TEST_F(MarathonFlyTargetTest, RatingFlownToThePinnedRowPunchesItsIconAndALaterLandingRestartsThePunch) {
+    MarathonPlayerFixedItem& pinned = *panel->fixedItem;
+    Engine::RectTransform& icon = pinned.ratingIcon->Transform();
+    VardixGames::UI::FlyingItem* second = NewIcon();
+    flying->Fly(Icon(), pinned.Transform(), "rating", 10);
+    EXPECT_EQ(icon.LocalScale().x, 1.0f) << "nothing happens at the start";
+    driver.StepSeconds(0.1);
+    second->Fly(second->Transform(), pinned.Transform(), "rating", 10);
+    driver.StepSeconds(flying->duration - 0.05);
+    ExpectAt(Icon(), icon);
+    EXPECT_FLOAT_EQ(Icon().LocalScale().x, 1.0f);
+    EXPECT_GT(icon.LocalScale().x, 1.0f);
+    EXPECT_LE(icon.LocalScale().x, 1.2f + 1e-4f);
+
+    driver.StepSeconds(0.1);  // the second lands while the first punch is still on
+    EXPECT_GT(icon.LocalScale().x, 1.0f);
+    driver.StepSeconds(MarathonPlayerFixedItem::PunchSeconds + 0.05);
+    EXPECT_FLOAT_EQ(icon.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(icon.LocalScale().y, 1.0f);
 }
 
 class MarathonPopupTest : public MarathonTableTest {
