@@ -14,6 +14,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/Host.h"
+#include "tests/support/ActingAsNobody.h"
 #include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFolder.h"
@@ -22,6 +23,7 @@ namespace {
 
 using Engine::KeyValueStore;
 using Engine::LogLevel;
+using TestSupport::ActingAsNobody;
 namespace fs = std::filesystem;
 
 // A second connection to the store's file, for rows the store itself would never write and for
@@ -47,26 +49,6 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
-};
-
-// File modes do not stop root, so a test that needs a read-only file acts as nobody meanwhile.
-class ActingAsNobody {
-public:
-    ActingAsNobody() : root_(geteuid() == 0) {
-        if (root_) {
-            EXPECT_EQ(seteuid(65534), 0);
-        }
-    }
-    ~ActingAsNobody() {
-        if (root_) {
-            EXPECT_EQ(seteuid(0), 0);
-        }
-    }
-    ActingAsNobody(const ActingAsNobody&) = delete;
-    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
-
-private:
-    bool root_;
 };
 
 std::string ReadAll(const fs::path& file) {
