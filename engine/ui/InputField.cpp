@@ -1,6 +1,9 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Clock.h"
 #include "engine/app/Input.h"
@@ -46,7 +49,74 @@ std::string Printable(std::string_view typed) {
     return out;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Where a byte offset of a text falls in its laid-out lines: the line and the offset in it. Lines
+// follow the text in order; the break between two (a line feed, or the space a wrap swallowed)
+// belongs to neither.
+std::pair<std::size_t, std::size_t> LineOf(const std::vector<TextLine>& lines, std::string_view text,
+                                           std::size_t offset) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::size_t length = lines[i].text.size();
+        if (offset <= start + length || i + 1 == lines.size())
+            return {i, std::min(offset - std::min(offset, start), length)};
+        start += length;
+        if (start < text.size() && (text[start] == '\n' || text[start] == ' '))
+            ++start;
+    }
+    return {0, 0};
+}
+
 }  // namespace
+
+void InputField::SetContentType(ContentType type) {
+    contentType_ = type;
+    RefreshLabel();
+}
+
+bool InputField::Masked() const {
+    return contentType_ == ContentType::Password || contentType_ == ContentType::Pin;
+}
+
+std::string InputField::Shown() const {
+    return Masked() ? std::string(static_cast<std::size_t>(Length()), '*') : text_;
+}
+
+// The part of `typed` the content type lets in at the caret.
+std::string InputField::Accepted(const std::string& typed) const {
+    const bool integer = contentType_ == ContentType::IntegerNumber;
+    const bool decimal = contentType_ == ContentType::DecimalNumber;
+    const bool pin = contentType_ == ContentType::Pin;
+    const bool alphanumeric = contentType_ == ContentType::Alphanumeric;
+    if (!integer && !decimal && !pin && !alphanumeric)
+        return typed;
+    const std::size_t at = ByteOffset(text_, caret_);
+    const bool signedAlready = !text_.empty() && text_.front() == '-';
+    bool pointAlready = text_.find('.') != std::string::npos;
+    std::string accepted;
+    for (char c : typed) {
+        bool ok = IsDigit(c);
+        if (alphanumeric)
+            ok = ok || IsAsciiLetter(c);
+        if ((integer || decimal) && c == '-')
+            ok = at == 0 && accepted.empty() && !signedAlready;
+        if (decimal && c == '.' && !pointAlready)
+            ok = pointAlready = true;
+        // A digit never goes in front of the sign.
+        if (ok && at == 0 && accepted.empty() && signedAlready && c != '-')
+            ok = false;
+        if (ok)
+            accepted += c;
+    }
+    return accepted;
+}
 
 int InputField::Length() const {
     return CharacterCount(text_);
@@ -110,7 +180,10 @@ void InputField::OnPointerClick(PointerEventData&) {
 }
 
 void InputField::Insert(const std::string& typed) {
-    std::string text = Printable(typed);
+    Put(Accepted(Printable(typed)));
+}
+
+void InputField::Put(std::string text) {
     if (text.empty())
         return;
     if (characterLimit_ > 0) {
@@ -131,6 +204,17 @@ void InputField::Erase(int from, int to) {
     text_.erase(start, ByteOffset(text_, to) - start);
     caret_ = from;
     Changed();
+}
+
+void InputField::Return() {
+    if (lineType_ == LineType::MultiLineNewline) {
+        Put("\n");
+        return;
+    }
+    Weak<InputField> self(this);
+    onSubmit_.Invoke(text_);
+    if (self.IsAlive())
+        DeactivateInputField();
 }
 
 void InputField::Changed() {
@@ -170,7 +254,7 @@ void InputField::Update() {
                         caret_ = Length();
                         break;
                     case KeyCode::Return:
-                        DeactivateInputField();
+                        Return();
                         break;
                     default:
                         break;
@@ -185,7 +269,7 @@ void InputField::Update() {
 
 void InputField::RefreshLabel() {
     if (Text* label = textComponent_.Get())
-        label->SetText(text_);
+        label->SetText(Shown());
     if (Graphic* placeholder = placeholder_.Get())
         placeholder->SetEnabled(text_.empty());
 }
@@ -213,10 +297,11 @@ void InputField::PlaceCaret() {
     float top = 0;
     float height = label->GetFont() ? static_cast<float>(label->GetFont()->Height(label->FontSize())) : 0;
     if (!layout.lines.empty() && label->GetFont()) {
-        const TextLine& line = layout.lines.front();
-        std::string before = text_.substr(0, ByteOffset(text_, caret_));
-        x = line.x + label->GetFont()->TextWidth(before.substr(0, std::min(before.size(), line.text.size())),
-                                                 layout.fontSize);
+        const std::string shown = Shown();
+        auto [index, offset] = LineOf(layout.lines, shown, ByteOffset(shown, caret_));
+        const TextLine& line = layout.lines[index];
+        x = line.x +
+            label->GetFont()->TextWidth(std::string_view(line.text).substr(0, offset), layout.fontSize);
         top = line.top;
         height = layout.lineHeight;
     } else {
@@ -239,6 +324,7 @@ std::unique_ptr<Component> InputField::Clone() const {
     auto copy = std::make_unique<InputField>(*this);
     copy->onValueChanged_.RemoveAllListeners();
     copy->onEndEdit_.RemoveAllListeners();
+    copy->onSubmit_.RemoveAllListeners();
     copy->focused_ = false;
     return copy;
 }

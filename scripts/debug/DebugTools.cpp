@@ -1,14 +1,17 @@
 #include "scripts/debug/DebugTools.h"
 
+#include "libs/admin/Admin.h"
+#include "libs/admin/AdminPanel.h"
 #include "libs/admin/Logs.h"
 #include "scripts/core/DevTools.h"
-#include "scripts/debug/Admin.h"
 #include "scripts/debug/AllCheats.h"
 
 namespace Game {
 
 namespace {
 
+using VardixGames::Admin::Admin;
+using VardixGames::Admin::AdminPanel;
 using VardixGames::Admin::Logs;
 
 constexpr int kKeptLogLines = 100;
@@ -23,9 +26,13 @@ void OpenConsole(const Engine::Action& onHide) {
 
 void DebugTools::Install() {
     DevTools::entry = {
-        .addToScene = [] { Logs::Create(); },
+        .addToScene =
+            [] {
+                Logs::Create();
+                AdminPanel::Register();
+            },
         .startLogs = [](bool debug) { Logs::Init(debug, kKeptLogLines); },
-        .prepareConsole = [] { Admin::cheatsFactory = Engine::Action(&AllCheats::AddCheats); },
+        .prepareConsole = [] { Admin::Init(&AllCheats::AddCheats); },
         .isLogActive = [] { return Logs::isActive; },
         .openConsole = &OpenConsole,
     };

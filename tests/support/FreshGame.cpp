@@ -20,6 +20,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/UISystem.h"
 #include "libs/ab/AB.h"
+#include "libs/admin/Admin.h"
 #include "libs/admin/Logs.h"
 #include "libs/calendar/Calendar.h"
 #include "libs/core/AssetsUtils.h"
@@ -49,7 +50,6 @@
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/core/Flags.h"
-#include "scripts/debug/Admin.h"
 #include "scripts/debug/DebugTools.h"
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/feature/marathon/bots/BotSettings.h"
@@ -138,6 +138,7 @@ void ResetLibs() {
     VardixGames::Core::Stats::Reset();
     VardixGames::Core::Uuid7::Reset();
     VardixGames::Admin::Logs::Reset();
+    VardixGames::Admin::Admin::Reset();
     Core::Singletons::ResetAll();
     VardixGames::Core::AssetsUtils::Reset();
     VardixGames::Devices::DeviceBridge::SetCurrent(nullptr);
@@ -188,9 +189,7 @@ void ResetScripts() {
     Game::FirebaseManager::Reset();
     Game::IAPManager::Reset();
     // Hooks the main scene installs go back to their defaults.
-    Game::Admin::cheatsFactory = {};
     Game::MainMenuPanel::featureButtonBuilders.clear();
-    Game::Admin::onHide.RemoveAll();
     // Tests run the development build, tools included.
     Game::DebugTools::Install();
     Game::Startup::initializeLevels = {};

@@ -55,7 +55,7 @@ public:
     Engine::Weak<Engine::GameObject> glossaryButton;
     std::optional<Scheme::LevelData> levelData;
     // How long the level number is held to open the admin console (debug only).
-    Engine::TimeSpan adminHoldTime = Engine::TimeSpan::FromSeconds(2);
+    Engine::TimeSpan adminHoldTime = Engine::TimeSpan::FromSeconds(3);
 
     // The screen's tree under `parent`.
     static Engine::GameObject* Build(Engine::GameObject* parent);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Input.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -108,6 +109,83 @@ TEST_F(InputFieldTest, LimitAndFocusLoss) {
     field_->SetCharacterLimit(0);
     field_->SetText("xyz");
     EXPECT_EQ(field_->GetText(), "xy");
+}
+
+TEST_F(InputFieldTest, ReturnSubmitsOneLineButAPressElsewhereOnlyEndsTheEdit) {
+    std::vector<std::string> heard;
+    field_->OnSubmit().AddListener([&](const std::string& t) { heard.push_back("submit " + t); });
+    field_->OnEndEdit().AddListener([&](const std::string& t) { heard.push_back("end " + t); });
+    Frame({InputEvent::PointerDown({10, 10}), InputEvent::PointerUp({10, 10}), InputEvent::Text("ab"),
+           InputEvent::KeyDown(KeyCode::Return)});
+    EXPECT_FALSE(field_->IsFocused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"submit ab", "end ab"}));
+
+    heard.clear();
+    Frame({InputEvent::PointerDown({10, 10}), InputEvent::PointerUp({10, 10}), InputEvent::Text("c")});
+    Frame({InputEvent::PointerDown({10, 500}), InputEvent::PointerUp({10, 500})});
+    EXPECT_EQ(heard, (std::vector<std::string>{"end abc"}));
+}
+
+TEST_F(InputFieldTest, AMultiLineFieldTakesReturnAsALineBreak) {
+    bool submitted = false;
+    field_->OnSubmit().AddListener([&](const std::string&) { submitted = true; });
+    field_->SetLineType(InputField::LineType::MultiLineNewline);
+    field_->TextComponent()->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    field_->TextComponent()->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    Frame({InputEvent::PointerDown({10, 10}), InputEvent::PointerUp({10, 10}), InputEvent::Text("ab"),
+           InputEvent::KeyDown(KeyCode::Return), InputEvent::Text("c"), InputEvent::Text("d\ne")});
+    EXPECT_TRUE(field_->IsFocused());
+    EXPECT_FALSE(submitted);
+    // Only Return breaks a line: a line feed inside typed text is still dropped.
+    EXPECT_EQ(field_->GetText(), "ab\ncde");
+    EXPECT_EQ(field_->CaretPosition(), 6);
+    // The caret stands on the second line, after its three letters.
+    const Text& label = *field_->TextComponent();
+    field_->TextComponent()->Mesh();
+    Scene::UpdateComponents();
+    ASSERT_EQ(label.Layout().lines.size(), 2u);
+    GameObject* caret = label.Object().Find("Caret");
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FLOAT_EQ(-caret->Transform().AnchoredPosition().y, label.Layout().lines[1].top);
+    EXPECT_FLOAT_EQ(caret->Transform().AnchoredPosition().x,
+                    label.Layout().lines[1].x +
+                        static_cast<float>(label.GetFont()->TextWidth("cde", label.Layout().fontSize)));
+}
+
+TEST_F(InputFieldTest, TheContentTypeFiltersWhatIsTypedAndMasksSecrets) {
+    struct Case {
+        InputField::ContentType type;
+        std::vector<std::string> typed;
+        std::string text;
+        std::string shown;
+    };
+    using Type = InputField::ContentType;
+    const Case cases[] = {
+        {Type::Standard, {"-1.5x", "-"}, "-1.5x-", "-1.5x-"},
+        {Type::IntegerNumber, {"-1-2.5x", "-"}, "-125", "-125"},
+        {Type::DecimalNumber, {"-1.2.5", ".", "-"}, "-1.25", "-1.25"},
+        {Type::Alphanumeric, {"a1 B-ж"}, "a1B", "a1B"},
+        {Type::Pin, {"12a3"}, "123", "***"},
+        {Type::Password, {"pä s"}, "pä s", "****"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        field_->SetText("");
+        field_->SetContentType(c.type);
+        Frame({InputEvent::PointerDown({10, 10}), InputEvent::PointerUp({10, 10})});
+        for (const std::string& typed : c.typed)
+            Frame({InputEvent::Text(typed)});
+        EXPECT_EQ(field_->GetText(), c.text);
+        EXPECT_EQ(field_->TextComponent()->GetText(), c.shown);
+        Frame({InputEvent::KeyDown(KeyCode::Return)});
+    }
+    // Nothing goes in front of a sign.
+    field_->SetContentType(Type::IntegerNumber);
+    field_->SetText("-5");
+    field_->SetCaretPosition(0);
+    Frame({InputEvent::PointerDown({10, 10}), InputEvent::PointerUp({10, 10}),
+           InputEvent::KeyDown(KeyCode::Home), InputEvent::Text("7-")});
+    EXPECT_EQ(field_->GetText(), "-5");
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "libs/admin/Admin.h"
 #include "libs/admin/Logs.h"
 #include "scripts/core/DevTools.h"
-#include "scripts/debug/Admin.h"
 #include "scripts/debug/DebugTools.h"
 #include "tests/support/frame/FrameDriver.h"
 
 namespace Game {
 namespace {
+
+using VardixGames::Admin::Admin;
 
 using VardixGames::Admin::Logs;
 

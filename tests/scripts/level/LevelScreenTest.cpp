@@ -18,13 +18,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
+#include "libs/admin/Admin.h"
 #include "libs/lang/LangText.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/audio/SingleAudioClip.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
-#include "scripts/debug/Admin.h"
 #include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/level/LevelGoalComponent.h"
 #include "scripts/level/LevelsManager.h"
@@ -43,6 +43,8 @@
 
 namespace Game::Testing {
 namespace {
+
+using VardixGames::Admin::Admin;
 
 using LevelScreenTest = LevelScreenFixture;
 

@@ -8,10 +8,10 @@
 #include "engine/app/SystemInfo.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
+#include "libs/admin/Admin.h"
 #include "libs/lang/Lang.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/ads/AppLovinBannerController.h"
-#include "scripts/debug/Admin.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/ui/UI.h"
@@ -23,6 +23,8 @@
 
 namespace Game::Testing {
 namespace {
+
+using VardixGames::Admin::Admin;
 
 std::string InSettings(const std::string& path) {
     return "Panels/FrontCanvas/SettingsPanel/Window/" + path;
