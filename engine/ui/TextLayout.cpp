@@ -37,20 +37,24 @@ private:
             return;
         }
         std::string line;
+        // Whether the line holds a word yet: the paragraph's leading spaces (indentation) are
+        // kept, a wrapped line starts at its word.
+        bool begun = false;
         std::size_t pos = 0;
         while (pos < paragraph.size()) {
             std::size_t wordEnd = paragraph.find(' ', pos);
             if (wordEnd == std::string_view::npos)
                 wordEnd = paragraph.size();
             std::string_view word = paragraph.substr(pos, wordEnd - pos);
-            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            std::string candidate = begun ? line + " " + std::string(word) : std::string(word);
             if (Fits(candidate)) {
                 line = std::move(candidate);
+                begun = true;
             } else {
                 if (!line.empty())
                     lines_.push_back(std::move(line));
-                line.clear();
                 line = SplitLongWord(word);
+                begun = !line.empty();
             }
             pos = wordEnd + 1;
         }

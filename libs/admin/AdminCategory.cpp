@@ -21,6 +21,9 @@ AdminCategory* AdminCategory::Create(Engine::GameObject* parent) {
     category->label = object->Find("Label")->GetComponent<Engine::Text>();
     category->label->SetAlignment(Engine::TextAnchor::MiddleLeft);
     category->label->Transform().SetOffsetMin({AdminLook::Margin, 8});
+    Engine::GameObject* marker = AdminLook::Stretch("Marker", object, {1, 0}, {1, 1}, 8);
+    marker->Transform().SetOffsetMin({-80, 8});
+    category->marker = AdminLook::Label(marker, "", Engine::TextAnchor::MiddleCenter);
     return category;
 }
 
@@ -53,11 +56,13 @@ void AdminCategory::ToggleContent() {
 void AdminCategory::ExpandContent() {
     container->SetActive(true);
     isOpened = true;
+    marker->SetText("\u25BE");
 }
 
 void AdminCategory::CollapseContent() {
     container->SetActive(false);
     isOpened = false;
+    marker->SetText("\u25B8");
 }
 
 }  // namespace VardixGames::Admin

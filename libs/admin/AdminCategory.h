@@ -14,6 +14,8 @@ namespace VardixGames::Admin {
 class AdminCategory : public Engine::Component {
 public:
     Engine::Text* label = nullptr;
+    // Shows whether the category is open.
+    Engine::Text* marker = nullptr;
     Engine::Button* toggleBtn = nullptr;
     // The rectangle holding the category's rows.
     Engine::GameObject* container = nullptr;

@@ -21,7 +21,7 @@ public:
     static constexpr int FontSize = 38;
     static constexpr float RowHeight = 110;
     static constexpr float Margin = 20;
-    static constexpr Engine::Color Panel = {0.09f, 0.1f, 0.16f, 0.96f};
+    static constexpr Engine::Color Panel = {0.09f, 0.1f, 0.16f, 1};
     static constexpr Engine::Color Header = {0.23f, 0.25f, 0.45f, 1};
     static constexpr Engine::Color Row = {0.15f, 0.16f, 0.24f, 1};
     static constexpr Engine::Color Action = {0.29f, 0.48f, 0.82f, 1};

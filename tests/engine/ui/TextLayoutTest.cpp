@@ -47,6 +47,13 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOverlongWords) {
     EXPECT_EQ(Lines(TextLayout::Build(s, "Слово Слово")), (std::vector<std::string>{"Слово Слово"}));
 }
 
+TEST_F(TextLayoutTest, WrappedParagraphsKeepTheirIndentation) {
+    ASSERT_TRUE(font_);
+    TextSettings s = Settings(static_cast<float>(font_->TextWidth("  \"coins\": 500,", 20)), 1000);
+    EXPECT_EQ(Lines(TextLayout::Build(s, "{\n  \"coins\": 500,\n    \"lives\": 5 5 5 5 5 5 5\n}")),
+              (std::vector<std::string>{"{", "  \"coins\": 500,", "    \"lives\": 5 5", "5 5 5 5 5", "}"}));
+}
+
 TEST_F(TextLayoutTest, AlignsLinesAndBlock) {
     TextSettings s = Settings(400, 200);
     s.alignment = TextAnchor::LowerRight;

@@ -1,0 +1,86 @@
+// The admin console over the running development game, in a window under a virtual X server: a
+// tester's profile (debug on) opens it from the settings header, rows of every kind in one open
+// category, then a text window; both frames are written as PNGs for a look.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "SmokeWindow.h"
+#include "engine/app/Host.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "libs/admin/Admin.h"
+#include "libs/admin/AdminCategory.h"
+#include "libs/admin/AdminPanel.h"
+#include "libs/admin/AdminTextArea.h"
+#include "scripts/app/MainScene.h"
+#include "scripts/core/Application.h"
+#include "scripts/debug/DebugTools.h"
+
+namespace {
+
+using VardixGames::Admin::Admin;
+
+bool adsOff = false;
+
+void AddRows() {
+    Admin::AddAction("Other", "Calculate", [] {});
+    Admin::AddInput(
+        "Items", "coins", [] { return std::string("500"); }, [](const std::string&) { return true; })
+        .SetContentType(Engine::InputField::ContentType::IntegerNumber);
+    Admin::AddToggle(
+        "Items", "Ads disabled", [] { adsOff = !adsOff; }, [] { return adsOff; });
+    Admin::AddToggle(
+        "Items", "Instant reward", [] {}, [] { return true; });
+    Admin::ShowValue("Items", "Current time:", [] { return std::string("2026-12-27 10:50:00"); });
+    Admin::AddTextArea(
+        "Items", "Profile data", [] { return std::string("{\n  \"coins\": 500\n}"); },
+        [](const std::string&) { return true; });
+    Admin::AddAction("Items", "Win 1 star", [] {});
+    Admin::AddAction("Profile", "Clean all data", [] {});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace Engine;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: console_shot OUTPUT_PREFIX\n");
+        return 2;
+    }
+    const std::filesystem::path prefix = argv[1];
+    std::unique_ptr<SdlBackend> backend = SmokeWindow::Open({});
+    if (!backend)
+        return 1;
+    Host::SetTargetFrameRate(60);
+    SmokeWindow::OpenNewPlayerStore();
+    KeyValueStore::SetString("settings", R"({"language":"en","debug":true})");
+    KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
+    KeyValueStore::SetString("adventure", R"({"currentLevel":5})");
+    Game::DebugTools::Install();
+    Game::MainScene::Load(true);
+    bool ok = SmokeWindow::RunUntil([] { return Game::Application::isStarted; }, 30);
+    SmokeWindow::RunSeconds(1);
+    Admin::AddFactory(&AddRows);
+    ok = ok && SmokeWindow::Tap("SettingsButton");
+    ok = ok && SmokeWindow::Tap("Panels/FrontCanvas/SettingsPanel/Window/Header");
+    ok = ok && Admin::IsOpen();
+    if (ok)
+        VardixGames::Admin::AdminPanel::instance->categories.at("Items")->ExpandContent();
+    // The smoke environment's store errors popped up at the start; they are not what is looked at.
+    if (Engine::GameObject* popups = Engine::Scene::Find("Logs/DebugLoggerContainer/Root"))
+        for (int i = 0; i < popups->ChildCount(); ++i)
+            Engine::Scene::Destroy(popups->Child(i));
+    SmokeWindow::RunSeconds(0.5);
+    bool written = ok && SmokeWindow::Screenshot(*backend, prefix.string() + "_category.png");
+    if (auto* row = ok ? Engine::Scene::FindObjectOfType<VardixGames::Admin::AdminTextArea>() : nullptr)
+        row->WhenEdit();
+    SmokeWindow::RunSeconds(0.5);
+    written = written && ok && SmokeWindow::Screenshot(*backend, prefix.string() + "_text.png");
+    if (!ok)
+        std::fprintf(stderr, "the console did not open from the settings header\n");
+    SmokeWindow::Close(backend);
+    KeyValueStore::Close();
+    return ok && written ? 0 : 1;
+}
