@@ -22,6 +22,7 @@
 #include "scripts/core/CommandLine.h"
 #ifdef WC_DEV_TOOLS
 #include "scripts/debug/DebugTools.h"
+#include "scripts/ui/level/leveleditor/LevelEditorMode.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wordcards: %s\n%s", arguments.Error().c_str(), Game::CommandLine::Usage.data());
         return 2;
     }
+#ifndef WC_DEV_TOOLS
+    if (arguments.Editor()) {
+        std::fputs("wordcards: --editor needs a development build; this build has no level editor\n", stderr);
+        return 2;
+    }
+#endif
 
     std::unique_ptr<Engine::Backend> backend;
     if (arguments.Headless()) {
@@ -50,12 +57,17 @@ int main(int argc, char** argv) {
     Engine::RenderSystem::Install(*backend);
     if (arguments.Headless())
         Engine::AudioDevice::UseBackend(std::make_unique<Engine::NullAudioBackend>());
-    Engine::KeyValueStore::Open(Engine::DataFolder::Path() / "prefs.db");
+    // The editor's test plays keep to a store of their own.
+    Engine::KeyValueStore::Open(Engine::DataFolder::Path() / (arguments.Editor() ? "editor.db" : "prefs.db"));
 
 #ifdef WC_DEV_TOOLS
     Game::DebugTools::Install();
 #endif
     Game::MainScene::Load(!arguments.Headless());
+#ifdef WC_DEV_TOOLS
+    if (arguments.Editor())
+        Game::LevelEditorMode::Install();
+#endif
 
     // The shot is asked for at the end of the last frame's render, so the frame is drawn and
     // the backend writes it just before presenting.

@@ -31,6 +31,10 @@ void Startup::Start() {
     if (!initializeLevels.IsEmpty())
         initializeLevels();
     TutorialManager::Init();
+    if (!openEditor.IsEmpty()) {
+        openEditor();
+        return;
+    }
     UI::PreloaderPanel.Show({});
     UI::PreloaderPanel.onClosed.Once(Engine::Action::Bind(this, &Startup::StartGame));
 }

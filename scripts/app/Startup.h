@@ -19,6 +19,8 @@ public:
     static inline Engine::Action& initializeLevels = *new Engine::Action;
     static inline Engine::Delegate<bool(std::int32_t)>& tryPlayLevel =
         *new Engine::Delegate<bool(std::int32_t)>;
+    // The level editor mode opens its scene in place of the preloader; empty otherwise.
+    static inline Engine::Action& openEditor = *new Engine::Action;
 
     static void ToggleDebug();
     // The game clock once the profile's events exist, else the UTC now.

@@ -21,6 +21,10 @@ void CommandLine::Parse(const std::vector<std::string_view>& arguments) {
             headless_ = true;
             continue;
         }
+        if (argument == "--editor") {
+            editor_ = true;
+            continue;
+        }
         if (argument != "--frames" && argument != "--screenshot") {
             error_ = "unknown argument " + std::string(argument);
             return;

@@ -77,7 +77,11 @@ void LevelsManager::Initialize() {
 }
 
 void LevelsManager::LoadChapters() {
-    const std::string language = Scheme::SchemeContext::Language();
+    LoadChapters(Scheme::SchemeContext::Language());
+}
+
+void LevelsManager::LoadChapters(const std::string& language) {
+    language_ = language;
     struct Entry {
         ChapterData chapter;
         std::optional<UnreadFile> file;
@@ -132,9 +136,8 @@ std::vector<std::size_t> LevelsManager::TemplatePositions(std::int32_t firstTemp
         }
     }
     if (!missing.empty()) {
-        Engine::Log::Error("[LevelsManager] The " + Scheme::SchemeContext::Language() + " chapters in " +
-                           ChaptersFolder(Scheme::SchemeContext::Language()) + " (" +
-                           std::to_string(chapters_.size()) +
+        Engine::Log::Error("[LevelsManager] The " + language_ + " chapters in " + ChaptersFolder(language_) +
+                           " (" + std::to_string(chapters_.size()) +
                            " loaded) lack the reuse templates at positions" + missing);
     }
     return positions;

@@ -33,6 +33,8 @@ public:
     // Loads the chapters of the profile language, then puts the configuration's replacements in.
     void Initialize();
     void LoadChapters();
+    // The chapter files of that language as they are (the level editor's own language).
+    void LoadChapters(const std::string& language);
     void InitReuseLevels(std::int32_t firstTemplateId, std::int32_t templatesAmount);
     void ExpandChapters(std::int32_t firstTemplateId, std::int32_t templatesAmount);
 
@@ -101,6 +103,8 @@ private:
     // The template chapters that exist and have levels; logs what is missing.
     std::vector<std::size_t> TemplatePositions(std::int32_t firstTemplateId, std::int32_t templatesAmount);
 
+    // The language of the chapters loaded.
+    std::string language_;
     std::vector<Scheme::ChapterData> chapters_;
     // Per place in chapters_ (those past its end are read): the file still to read, if any.
     std::vector<std::optional<UnreadFile>> unread_;

@@ -60,6 +60,7 @@
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/level/LevelGenerator.h"
+#include "scripts/level/leveleditor/LevelEditorController.h"
 #include "scripts/notifications/GameNotifications.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileEvents.h"
@@ -194,6 +195,8 @@ void ResetScripts() {
     Game::DebugTools::Install();
     Game::Startup::initializeLevels = {};
     Game::Startup::tryPlayLevel = {};
+    Game::Startup::openEditor = {};
+    Game::LevelEditorController::Reset();
     Game::Application::onPause = {};
     Game::Application::onResume = {};
     Game::Application::onLeaveForLink = {};

@@ -147,6 +147,14 @@ void FrameDriver::PressKey(Engine::KeyCode key) {
     StepFrame();
 }
 
+void FrameDriver::HoldKey(Engine::KeyCode key) {
+    backend_.Inject(Engine::InputEvent::KeyDown(key));
+}
+
+void FrameDriver::ReleaseKey(Engine::KeyCode key) {
+    backend_.Inject(Engine::InputEvent::KeyUp(key));
+}
+
 void FrameDriver::TypeText(const std::string& utf8) {
     backend_.Inject(Engine::InputEvent::Text(utf8));
     StepFrame();

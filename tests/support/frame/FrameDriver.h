@@ -65,6 +65,9 @@ public:
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps = 5);
     // Down in one frame, up in the next.
     void PressKey(Engine::KeyCode key);
+    // Held from the next frame until released (Shift while tapping).
+    void HoldKey(Engine::KeyCode key);
+    void ReleaseKey(Engine::KeyCode key);
     void TypeText(const std::string& utf8);
 
     // The raw events, delivered at the next frame.
