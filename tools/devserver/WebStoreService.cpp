@@ -4,7 +4,9 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 
 #include <httplib.h>
@@ -46,10 +48,24 @@ const char* const PageStyle =
     "background:#FFF8EC;color:#3A2E2A}button{font-size:1.4em;margin:.5em;padding:.5em 2em;border:0;"
     "border-radius:1em;color:#fff}</style>";
 
+// The game keeps the ids it granted for good, so a server started anew must never hand out an
+// id of an earlier run: each run's ids carry a tag of their own.
+std::string RunTag() {
+    std::ostringstream tag;
+    tag << std::hex << std::random_device()();
+    return tag.str();
+}
+
+std::string PlainNumber(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 }  // namespace
 
 WebStoreService::WebStoreService(std::string project, std::vector<Price> prices)
-    : project_(std::move(project)), prices_(std::move(prices)) {}
+    : project_(std::move(project)), prices_(std::move(prices)), idPrefix_("web-" + RunTag() + "-") {}
 
 void WebStoreService::SetBaseUrl(std::string baseUrl) {
     std::lock_guard lock(mutex_);
@@ -99,7 +115,7 @@ std::pair<int, WebStoreService::Json> WebStoreService::Create(const std::string&
         std::cout << "[webstore] refused a payment of " << productId << std::endl;
         return {400, Envelope(nullptr, 400)};
     }
-    Payment payment{"web-" + std::to_string(payments_.size() + 1), productId, deviceId, price->cost, 0};
+    Payment payment{idPrefix_ + std::to_string(payments_.size() + 1), productId, deviceId, price->cost, 0};
     payments_[payment.transactionId] = payment;
     std::cout << "[webstore] " << productId << ": " << payment.transactionId << " created" << std::endl;
     return {200, Envelope(Data(payment), 200)};
@@ -156,21 +172,22 @@ void WebStoreService::AddRoutes(httplib::Server& server) {
                });
     // The simulated payment pages. Their ids are the server's own, so no outside text reaches
     // the HTML.
-    server.Get("/webpay/(web-[0-9]+)", [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(mutex_);
-        const auto found = payments_.find(request.matches[1]);
-        if (found == payments_.end())
-            return void(response.status = 404);
-        const std::string path = PagePath(found->first);
-        response.set_content(
-            std::string("<!doctype html><title>Payment</title>") + PageStyle + "<h1>" +
-                found->second.productId + "</h1><p>" + std::to_string(found->second.cost) +
-                " RUB</p><form method=post action='" + path +
-                "/pay'><button style='background:#3BA55C'>Pay</button></form><form method=post "
-                "action='" +
-                path + "/cancel'><button style='background:#D9534F'>Cancel</button></form>",
-            "text/html; charset=utf-8");
-    });
+    server.Get("/webpay/(web-[0-9a-f]+-[0-9]+)",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   std::lock_guard lock(mutex_);
+                   const auto found = payments_.find(request.matches[1]);
+                   if (found == payments_.end())
+                       return void(response.status = 404);
+                   const std::string path = PagePath(found->first);
+                   response.set_content(
+                       std::string("<!doctype html><title>Payment</title>") + PageStyle + "<h1>" +
+                           found->second.productId + "</h1><p>" + PlainNumber(found->second.cost) +
+                           " RUB</p><form method=post action='" + path +
+                           "/pay'><button style='background:#3BA55C'>Pay</button></form><form method=post "
+                           "action='" +
+                           path + "/cancel'><button style='background:#D9534F'>Cancel</button></form>",
+                       "text/html; charset=utf-8");
+               });
     auto decide = [this](int status) {
         return [this, status](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
@@ -183,13 +200,14 @@ void WebStoreService::AddRoutes(httplib::Server& server) {
             response.set_redirect(PagePath(found->first) + "/done", 303);
         };
     };
-    server.Post("/webpay/(web-[0-9]+)/pay", decide(Paid));
-    server.Post("/webpay/(web-[0-9]+)/cancel", decide(Invalid));
-    server.Get("/webpay/(web-[0-9]+)/done", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(std::string("<!doctype html><title>Done</title>") + PageStyle +
-                                 "<h1>Done</h1><p>Go back to the game and close its payment window.</p>",
-                             "text/html; charset=utf-8");
-    });
+    server.Post("/webpay/(web-[0-9a-f]+-[0-9]+)/pay", decide(Paid));
+    server.Post("/webpay/(web-[0-9a-f]+-[0-9]+)/cancel", decide(Invalid));
+    server.Get(
+        "/webpay/(web-[0-9a-f]+-[0-9]+)/done", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string("<!doctype html><title>Done</title>") + PageStyle +
+                                     "<h1>Done</h1><p>Go back to the game and close its payment window.</p>",
+                                 "text/html; charset=utf-8");
+        });
 }
 
 }  // namespace DevTools

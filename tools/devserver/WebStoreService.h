@@ -53,6 +53,7 @@ private:
 
     std::string project_;
     std::vector<Price> prices_;
+    std::string idPrefix_;
     std::string baseUrl_;
     std::mutex mutex_;  // the server answers on several threads
     std::map<std::string, Payment> payments_;

@@ -111,9 +111,11 @@ int main(int argc, char** argv) {
                   << " WC_STORE_CATALOGUE=" << catalogue.string() << " tools/dev.sh run" << std::endl;
         if (options.webStore)
             std::cout
-                << "Web payments are on (bank enableYookassa in the remote configuration); the game asks "
-                   "the country only when its profile has none, so start with a new player or a "
-                   "profile whose country is \"ru\" (tools/dev.sh profile makes one)."
+                << "Web payments are on (bank enableYookassa in the remote configuration). The game asks "
+                   "this server for the country only when its profile has none (a new player, or one "
+                   "made by tools/dev.sh profile, which leaves it empty) and picks the web store at "
+                   "start-up once the country is \"ru\": if the bank shows no prices in RUB, start "
+                   "the game once more."
                 << std::endl;
         server.Listen();
     } catch (const std::exception& error) {

@@ -94,6 +94,7 @@ TEST_F(WebStoreServiceTest, APaymentPaidOnItsPageIsReportedThenCompletedOnce) {
     ASSERT_TRUE(shown);
     EXPECT_NE(shown->body.find("Pay"), std::string::npos);
     EXPECT_NE(shown->body.find("Cancel"), std::string::npos);
+    EXPECT_NE(shown->body.find("<p>149 RUB</p>"), std::string::npos) << shown->body;
     const auto paid = client->Post("/webpay/" + id + "/pay");
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->status, 303);
@@ -128,6 +129,33 @@ TEST_F(WebStoreServiceTest, ACancelledPaymentIsNotPaidAndBadCreationsAreRefused)
     for (const json& body : refused)
         EXPECT_EQ(Create(body)->status, 400) << body.dump();
     EXPECT_EQ(client->Get("/webpay/web-99")->status, 404);
+}
+
+TEST_F(WebStoreServiceTest, AServerStartedAgainNeverHandsOutAnIdOfAnEarlierRun) {
+    // The game keeps every id it granted: an id given again would be paid and never granted.
+    const std::string productId = Data(client->Get("/product/mirolan/google/")).at(0).at("productId");
+    const std::string earlier = Data(Create(CreateBody(productId))).at("transactionId");
+
+    DevTools::WebStoreService again{"mirolan", {{productId, 149}}};
+    DevTools::DevServer restarted{log, "ru", nullptr, nullptr, &again};
+    const int newPort = restarted.Bind(0);
+    ASSERT_GT(newPort, 0);
+    again.SetBaseUrl("http://127.0.0.1:" + std::to_string(newPort));
+    std::thread serving([&] { restarted.Listen(); });
+    httplib::Client next("127.0.0.1", newPort);
+    const auto created =
+        next.Post("/payment/mirolan/google/yookassa", CreateBody(productId).dump(), "application/json");
+    const std::string later = created ? Data(created).at("transactionId").get<std::string>() : "";
+    const auto unknown = next.Get("/webpay/" + earlier);
+    const auto known = next.Get("/webpay/" + later);
+    restarted.Stop();
+    serving.join();
+
+    EXPECT_FALSE(later.empty());
+    EXPECT_NE(later, earlier);
+    ASSERT_TRUE(unknown && known);
+    EXPECT_EQ(unknown->status, 404);
+    EXPECT_EQ(known->status, 200);
 }
 
 TEST(WebStoreRemoteConfigTest, TheBankRecordTurnsWebPaymentsOn) {
