@@ -50,6 +50,10 @@ std::string InputBoardBehaviour::CurrentLetters() {
     return Engine::Utf8::FromUtf16(currentLetters_);
 }
 
+void InputBoardBehaviour::ReplaceInCurrentLetters(char16_t from, char16_t to) {
+    std::replace(currentLetters_.begin(), currentLetters_.end(), from, to);
+}
+
 void InputBoardBehaviour::Reset() {
     currentLetters_.clear();
     OnInputUpdate.RemoveAll();

@@ -61,6 +61,8 @@ public:
     static inline auto& OnInputUpdate = *new VardixGames::Core::Signal<bool, bool>;
     // The board's letters in the order of placement (UTF-8).
     static std::string CurrentLetters();
+    // Lets a placed card count as another letter from now on (the wild card tutorial's word).
+    static void ReplaceInCurrentLetters(char16_t from, char16_t to);
 
     const std::vector<CardBehaviour*>& InputCards() const { return inputCards_; }
     bool Holds(const CardBehaviour& card) const;

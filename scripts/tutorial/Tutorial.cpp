@@ -15,7 +15,14 @@ bool Tutorial::NextAction() {
     // The step that ends calls in here from its own callback; it keeps itself alive until it returns.
     if (std::shared_ptr<TutorialAction> previous = std::move(currentAction_))
         previous->Clear();
-    std::shared_ptr<TutorialAction> action = actions_ ? actions_->Next() : nullptr;
+    const std::shared_ptr<TutorialScript> script = actions_;
+    std::shared_ptr<TutorialAction> action = script ? script->Next() : nullptr;
+    // A step that completed its tutorial cleared it: nothing is left to wait on.
+    if (actions_ != script) {
+        if (action)
+            action->Clear();
+        return false;
+    }
     if (!action) {
         onCompleteSignal.Fire();
         return false;

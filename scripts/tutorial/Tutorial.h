@@ -64,7 +64,8 @@ public:
                                                          Engine::Vector2 offset = {});
 
 private:
-    std::unique_ptr<TutorialScript> actions_;
+    // Shared so that a step may clear its own tutorial while the script runs it.
+    std::shared_ptr<TutorialScript> actions_;
     std::shared_ptr<TutorialAction> currentAction_;
 };
 

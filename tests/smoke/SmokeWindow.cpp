@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "engine/app/Host.h"
+#include "engine/app/InputEvent.h"
 #include "engine/os/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 
 namespace SmokeWindow {
@@ -49,6 +51,19 @@ bool Tap(const std::string& path) {
     button->OnClick().Invoke();
     RunSeconds(0.5);
     return true;
+}
+
+void TapAt(Vector2 point) {
+    EventSystem::Handle(InputEvent::PointerMove(point));
+    EventSystem::Handle(InputEvent::PointerDown(point));
+    Host::RunFrame();
+    EventSystem::Handle(InputEvent::PointerUp(point));
+    RunSeconds(0.4);
+}
+
+Vector2 CentreOf(const GameObject& object) {
+    const auto corners = object.Transform().WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
 }
 
 void Close(std::unique_ptr<SdlBackend>& backend) {

@@ -37,6 +37,10 @@ bool RunUntil(const std::function<bool()>& condition, double seconds);
 // there is none.
 bool Tap(const std::string& path);
 
+// A real tap at the screen point, as the pointer gives it, then a moment for the screen to answer.
+void TapAt(Engine::Vector2 point);
+Engine::Vector2 CentreOf(const Engine::GameObject& object);
+
 // A bold text centred in `object`.
 Engine::Text* Label(Engine::GameObject* object, const char* text, int size, Engine::Color color);
 

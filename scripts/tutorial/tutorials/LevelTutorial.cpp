@@ -41,13 +41,14 @@ bool LevelTutorial::IsRussian() {
     return Profile::settings->GetLanguage() == "ru";
 }
 
-CardBehaviour* LevelTutorial::FieldCard(char16_t letter, bool last) {
+CardBehaviour* LevelTutorial::FieldCard(char16_t letter, bool last,
+                                        const std::function<bool(const CardBehaviour&)>& test) {
     LevelPanel* screen = Screen();
     if (!screen || !screen->field)
         return nullptr;
     CardBehaviour* found = nullptr;
     for (CardBehaviour* card : screen->field->Cards()) {
-        if (card->CardData().letter != letter)
+        if (card->CardData().letter != letter || (test && !test(*card)))
             continue;
         found = card;
         if (!last)
@@ -134,6 +135,17 @@ bool LevelTutorial::IsLevelAtRest() {
     }
     const CardBehaviour* open = screen->extraDeck ? screen->extraDeck->CurrentCard() : nullptr;
     return !open || !open->IsPlayingAnimation();
+}
+
+LevelTutorial::Result LevelTutorial::WaitApplyTap() {
+    Raise(ApplyButton());
+    return Await(WaitTap(ApplyButton()));
+}
+
+void LevelTutorial::LeaveApplyButton() {
+    Lower(ApplyButton());
+    Release(ApplyButton());
+    HideHand();
 }
 
 LevelTutorial::Result LevelTutorial::TapNextCard(CardBehaviour* tapped, CardBehaviour* next) {

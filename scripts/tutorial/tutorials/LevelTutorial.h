@@ -4,6 +4,7 @@
 // screen's widgets and finds the field cards the scripts name.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "scripts/tutorial/tutorials/ScriptedTutorial.h"
@@ -37,8 +38,10 @@ protected:
     static LevelPanel* Screen();
     static bool IsRussian();
 
-    // The first (or last) card of the field's list with the letter; null when there is none.
-    static CardBehaviour* FieldCard(char16_t letter, bool last);
+    // The first (or last) card of the field's list with the letter that passes `test` when one is
+    // given; null when there is none.
+    static CardBehaviour* FieldCard(char16_t letter, bool last,
+                                    const std::function<bool(const CardBehaviour&)>& test = {});
     static void EmptyFieldScores();
 
     // The level screen's widgets the scripts hide and show.
@@ -58,6 +61,11 @@ protected:
     static std::shared_ptr<TutorialAction> ShowPanelAfterDeal();
     // Play has begun and no field card nor the deck's open card is moving.
     static bool IsLevelAtRest();
+
+    // Lifts the apply button and waits for a tap on it; leaving it lowers it again, drops the
+    // tutorial's hold on it and hides the hand.
+    Result WaitApplyTap();
+    void LeaveApplyButton();
 
     // Locks and releases the card just tapped, unlocks the next one and waits for it.
     Result TapNextCard(CardBehaviour* tapped, CardBehaviour* next);

@@ -4,6 +4,7 @@
 #include "scripts/tutorial/tutorials/TutorialFourthLevel.h"
 #include "scripts/tutorial/tutorials/TutorialSecondLevel.h"
 #include "scripts/tutorial/tutorials/TutorialThirdLevel.h"
+#include "scripts/tutorial/tutorials/TutorialWildCard.h"
 
 namespace Game {
 
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<Tutorial>> TutorialKinds::Make() {
     kinds.push_back(std::make_unique<TutorialFourthLevel>());
     kinds.push_back(std::make_unique<TutorialSecondLevel>());
     kinds.push_back(std::make_unique<TutorialThirdLevel>());
+    kinds.push_back(std::make_unique<TutorialWildCard>());
     return kinds;
 }
 

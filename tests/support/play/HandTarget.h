@@ -1,7 +1,8 @@
 #pragma once
-// Where the tutorial's hand points: the nearest object above the hand's middle that is not the
-// overlay itself, looked for across the hand's width from the finger outwards (a small target may
-// reach into the hand's picture). Shared by the playthrough tests and the screenshot program.
+// Where the tutorial's hand points: the nearest object above the hand's middle that is neither the
+// overlay itself nor a screen-filling background, looked for straight up from the finger, then
+// from further across the hand's width (a small target may reach into the hand's picture).
+// Shared by the playthrough tests and the screenshot program.
 
 #include <optional>
 
