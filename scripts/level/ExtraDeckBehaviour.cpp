@@ -94,8 +94,10 @@ void ExtraDeckBehaviour::SetDeck(const std::string& algorithmId,
     }
     OnAlgorithmChange.Fire(deckAlgorithm_);
     Clear();
-    // The field holds the level it deals; without one (the editor) the controller's.
-    const auto* level = field ? &field->LevelData() : LevelController::LevelData();
+    // The field holds the level it deals; without one the owner names it, else the controller's.
+    const Scheme::LevelData* level = field                    ? &field->LevelData()
+                                     : !levelSource.IsEmpty() ? levelSource()
+                                                              : LevelController::LevelData();
     amount_ = Data().GetCardsAmount(level && Cfg::levelGoals ? level->GetDifficultyType(*Cfg::levelGoals)
                                                              : Scheme::GoalDifficultyType::Easy);
     AddCards(amount_, delay);

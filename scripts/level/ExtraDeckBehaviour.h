@@ -27,6 +27,7 @@ class Text;
 namespace Scheme {
 struct DeckAlgorithmData;
 struct ExtraDeckData;
+struct LevelData;
 }  // namespace Scheme
 
 namespace Game {
@@ -54,6 +55,9 @@ public:
     Engine::Weak<Engine::Text> moreCountText;
     Engine::Weak<Engine::Button> quitButton;
     Engine::Weak<CardField> field;
+    // Without a field: the level the deck is dealt for (the level editor's); the running level
+    // when empty.
+    Engine::Delegate<const Scheme::LevelData*()> levelSource;
     Engine::Weak<ExtraGoalBehaviour> extraGoal;
     float deckCardOffset = 10.0f;
     float cardOffset = -4.0f;

@@ -59,6 +59,7 @@ std::string CardLogicButtonBehaviour::Label(CardLogicType logicType, std::int32_
 void CardLogicButtonBehaviour::Setup(EditorCardField& owner, CardLogicType kind) {
     field = &owner;
     logicType = kind;
+    Object().SetName(std::string(KindName(kind)) + "Button");
     count = 1;
     UpdateLabel();
     if (button)

@@ -104,8 +104,9 @@ EditorCardBehaviour* EditorCardField::SpawnCard(const Scheme::LetterData& letter
     record.letter = letterData.letter;
     record.z = currentLayer_;
     EditorCardBehaviour* card = SpawnCard(record);
+    // Anchored like the field's cards, so its cell reads the same way while it is dragged in.
     auto& rt = card->Transform();
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetAnchors({0, 0}, {0, 0});
     const Engine::Vector2 size = rt.Size();
     rt.SetLocalPosition({spawnPosition.x + (rt.Pivot().x - 0.5f) * size.x,
                          spawnPosition.y + (rt.Pivot().y - 0.5f) * size.y, 0});

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scripts/level/DeckCardBehaviour.h"
+#include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/leveleditor/CardLogicButtonBehaviour.h"
 #include "scripts/level/leveleditor/EditorCardField.h"
 #include "scripts/ui/level/leveleditor/KeyboardBehaviour.h"
@@ -43,9 +45,13 @@ const Color kDanger = Color::FromRgb(0xD9534F);
 const Color kOutline = Color::FromRgb(0xFFD23F);
 
 constexpr Engine::Vector2 kReferenceResolution{1080, 1920};
-constexpr float kFieldScale = 0.8f;
+constexpr float kFieldScale = 0.75f;
 // The field's centre above the screen's.
-constexpr float kFieldRaise = 170;
+constexpr float kFieldRaise = 151;
+// The row under the field (trash, deck, the new card's place), below the field's lower edge in the
+// field's own units.
+constexpr float kUnderFieldRow = 150;
+constexpr float kDeckCardScale = 0.6f;
 
 Engine::GameObject* Anchored(const std::string& name, Engine::GameObject& parent, Engine::Vector2 anchor,
                              Engine::Vector2 size, Engine::Vector2 position) {
@@ -137,7 +143,8 @@ EditorCardField* Field(Engine::GameObject& root) {
     trash->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     Caption(*trash, 40, "Trash", Color::White(), Color::FromRgb(0xA33A36));
     field->trashRt = &trash->Transform();
-    field->spawnPosition = {width * 0.5f - LevelEditorScene::CardSize * 0.5f - 20, -height * 0.5f - 190};
+    field->spawnPosition = {width * 0.5f - LevelEditorScene::CardSize * 0.5f - 20,
+                            -height * 0.5f - kUnderFieldRow};
     return field;
 }
 
@@ -151,7 +158,7 @@ void LayerControls(Engine::GameObject& bar, EditorCardField& field) {
 }
 
 void SpecialBar(Engine::GameObject& root, EditorCardField& field) {
-    Engine::GameObject* bar = Anchored("SpecialBar", root, {0.5f, 0}, {1060, 96}, {0, 445});
+    Engine::GameObject* bar = Anchored("SpecialBar", root, {0.5f, 1}, {1060, 96}, {0, -310});
     auto* layout = bar->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetSpacing(6);
     layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -163,7 +170,7 @@ void SpecialBar(Engine::GameObject& root, EditorCardField& field) {
         W::PillButton("KindButton", bar, {127, 92}, {0, 0}, kPanel, Color::FromRgb(0xC9B99A));
     auto* kind = button->Object().AddComponent<CardLogicButtonBehaviour>();
     kind->button = button;
-    kind->text = Caption(button->Object(), 22, "", kText, kPanel);
+    kind->text = Caption(button->Object(), 20, "", kText, kPanel);
     field.cardLogicButton = kind;
     field.specialRt = bar;
 }
@@ -199,6 +206,25 @@ void DeckMenu(Engine::GameObject& bar, LevelDebugBehaviour& debug) {
     layout->SetChildForceExpandWidth(false);
     layout->SetChildForceExpandHeight(false);
     debug.deckAlgorithmGroup = group;
+}
+
+// The extra deck under the field, dealt for the field's level with the algorithm the menu picks.
+ExtraDeckBehaviour* ExtraDeck(Engine::GameObject& root, EditorCardField& field) {
+    Engine::GameObject* object = Anchored("ExtraDeck", root, {0.5f, 0}, {0, 0}, {0, 505});
+    auto* deck = object->AddComponent<ExtraDeckBehaviour>();
+    deck->levelSource = [owner = Engine::Weak<EditorCardField>(&field)]() -> const Scheme::LevelData* {
+        return owner ? &owner->LevelData() : nullptr;
+    };
+    deck->deckCardOffset = 4;
+    const float size = LevelEditorScene::CardSize * kDeckCardScale;
+    deck->deckPlaceRt = W::Place("DeckPlace", object, {0, 0}, {-150, 0});
+    deck->activePlaceRt = W::Place("ActivePlace", object, {0, 0}, {10, 0});
+    deck->cardBehaviour = [size](Engine::GameObject& parent) {
+        DeckCardBehaviour* card = CardViews::Build<DeckCardBehaviour>(parent, size);
+        card->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        return card;
+    };
+    return deck;
 }
 
 // Stands for the config panel until its own screen is built: the log and the statistics.
@@ -248,6 +274,7 @@ Engine::GameObject* LevelEditorScene::Build() {
     LayerControls(*layers, *field);
     SpecialBar(*root, *field);
     debug->keyboard = Keyboard(*root, *field);
+    debug->extraDeck = ExtraDeck(*root, *field);
     debug->levelConfigPanel = ConfigPanel(*root, *debug);
     field->Initialize();
     return root;
