@@ -22,6 +22,19 @@ std::vector<Log::Listener>& Listeners() {
 
 std::atomic<bool> echo{true};
 
+std::string WithMessage(std::string_view text, const std::exception_ptr& error) {
+    std::string line(text);
+    line.append(": ");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        line.append(exception.what());
+    } catch (...) {
+        line.append("unknown exception");
+    }
+    return line;
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -46,16 +59,11 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::Error(std::string_view text, const std::exception_ptr& error) {
-    std::string line(text);
-    line.append(": ");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        line.append(exception.what());
-    } catch (...) {
-        line.append("unknown exception");
-    }
-    Write(LogLevel::Error, line);
+    Write(LogLevel::Error, WithMessage(text, error));
+}
+
+void Log::Exception(std::string_view text, const std::exception_ptr& error) {
+    Write(LogLevel::Exception, WithMessage(text, error));
 }
 
 void Log::AddListener(const Listener& listener) {

@@ -24,6 +24,9 @@ public:
     // handled; one not derived from std::exception reads "unknown exception".
     static void Error(std::string_view text, const std::exception_ptr& error);
     static void Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+    // "<text>: <the exception's message>" as an exception, for one caught where it would have
+    // escaped.
+    static void Exception(std::string_view text, const std::exception_ptr& error);
     static void Write(LogLevel level, std::string_view text);
 
     // Listeners are called on the thread that logs, outside the log's lock.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -12,20 +13,6 @@
 #include "libs/admin/AdminTextAreaPanel.h"
 
 namespace VardixGames::Admin {
-
-namespace {
-
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
 
 void Admin::Show() {
     const Engine::Action factory = std::exchange(cheatsFactory, {});
@@ -125,8 +112,7 @@ bool Admin::Guard(std::string_view what, const std::function<void()>& call) {
         call();
         return true;
     } catch (...) {
-        Engine::Log::Exception("[Admin] " + std::string(what) +
-                               " failed: " + MessageOf(std::current_exception()));
+        Engine::Log::Exception("[Admin] " + std::string(what) + " failed", std::current_exception());
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -43,6 +44,10 @@ public:
     // A tile that is a button.
     static Engine::Button* Button(Engine::GameObject* object, const std::string& caption,
                                   Engine::Color color);
+    // Makes `view` a masked vertical scroll view and returns its content: a column of children
+    // as wide as the view, as tall as they are together.
+    static Engine::GameObject* ScrolledColumn(Engine::GameObject* view, const std::string& contentName,
+                                              Engine::Padding padding, float spacing);
     // Makes `object` a canvas over the whole screen, above the game's panels and below the log
     // keeper's popups.
     static void ScreenCanvas(Engine::GameObject* object);

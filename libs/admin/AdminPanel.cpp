@@ -1,11 +1,7 @@
 #include "libs/admin/AdminPanel.h"
 
 #include "engine/res/Resources.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "libs/admin/Admin.h"
 #include "libs/admin/AdminButton.h"
 #include "libs/admin/AdminCategory.h"
@@ -26,30 +22,8 @@ constexpr float kListSpacing = 10;
 Engine::GameObject* ScrolledList(Engine::GameObject* window) {
     Engine::GameObject* view = AdminLook::Stretch("Scroll", window, {0, 0}, {1, 1});
     view->Transform().SetOffsetMax({0, -kTopBarHeight});
-    view->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
-    view->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
-    auto* scroll = view->AddComponent<Engine::ScrollRect>();
-
-    Engine::GameObject* content = Engine::GameObject::Create("Container", view);
-    content->Transform().SetAnchors({0, 1}, {1, 1});
-    content->Transform().SetPivot({0.5f, 1});
-    content->Transform().SetSizeDelta({0, 0});
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({AdminLook::Margin, AdminLook::Margin, AdminLook::Margin, 60});
-    layout->SetSpacing(kListSpacing);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
-    layout->SetChildForceExpandHeight(false);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-
-    scroll->SetViewport(&view->Transform());
-    scroll->SetContent(&content->Transform());
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
-    return content;
+    return AdminLook::ScrolledColumn(
+        view, "Container", {AdminLook::Margin, AdminLook::Margin, AdminLook::Margin, 60}, kListSpacing);
 }
 
 }  // namespace

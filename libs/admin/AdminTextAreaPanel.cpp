@@ -2,11 +2,7 @@
 
 #include "engine/os/Clipboard.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "libs/admin/Admin.h"
 #include "libs/admin/AdminLook.h"
 #include "libs/admin/AdminTextArea.h"
@@ -19,23 +15,8 @@ constexpr float kHeaderHeight = 120;
 constexpr float kButtonsHeight = 130;
 
 Engine::InputField* ScrolledTextField(Engine::GameObject* box) {
-    Engine::GameObject* view = AdminLook::Stretch("Scroll", box, {0, 0}, {1, 1}, 10);
-    view->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
-    view->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
-    auto* scroll = view->AddComponent<Engine::ScrollRect>();
-
-    Engine::GameObject* content = Engine::GameObject::Create("TextArea", view);
-    content->Transform().SetAnchors({0, 1}, {1, 1});
-    content->Transform().SetPivot({0.5f, 1});
-    content->Transform().SetSizeDelta({0, 0});
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({12, 12, 12, 12});
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
-    layout->SetChildForceExpandHeight(false);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    Engine::GameObject* content = AdminLook::ScrolledColumn(
+        AdminLook::Stretch("Scroll", box, {0, 0}, {1, 1}, 10), "TextArea", {12, 12, 12, 12}, 0);
     // Catches the presses that give the field the keyboard.
     content->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
     auto* field = content->AddComponent<Engine::InputField>();
@@ -48,11 +29,6 @@ Engine::InputField* ScrolledTextField(Engine::GameObject* box) {
     text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
     text->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
     field->SetTextComponent(text);
-
-    scroll->SetViewport(&view->Transform());
-    scroll->SetContent(&content->Transform());
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
     return field;
 }
 
