@@ -44,6 +44,7 @@ public:
     static bool IsAdLocked() { return !adLockers.empty(); }
 
     static void ToggleWarnings() { showWarnings = !showWarnings; }
+    static bool WarningsShown() { return showWarnings; }
     static void ShowingComplete() { isShowing = false; }
     static bool IsShowing() { return isShowing; }
     // "<type>:<context> <message>", while warnings are on.

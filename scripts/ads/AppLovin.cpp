@@ -46,6 +46,10 @@ void AppLovin::WhenMaxSdkReady(const Sdk::AdNetworkConfiguration& configuration)
     AppLovinRewardedController::Init();
 }
 
+void AppLovin::ShowMediationDebugger() {
+    Sdk::Ads::Current().ShowMediationDebugger();
+}
+
 void AppLovin::SetMuted(bool value) {
     Sdk::Ads::Current().SetMuted(value);
 }

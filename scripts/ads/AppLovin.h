@@ -33,6 +33,8 @@ public:
     // True also hides every banner.
     static void SetDisabled(bool value);
     static bool IsDisabled() { return disabled; }
+    // The network's own page of its ad units and adapters, for testers.
+    static void ShowMediationDebugger();
 
     // Revenue in millionths of a US dollar, halves to even, clamped to the 32-bit range.
     static std::int32_t ConvertRevenueToInt(double revenue);

@@ -54,7 +54,9 @@ void IAPManager::Init() {
         auto webStore = std::make_unique<Yookassa::StoreYookassa>(&Yookassa::YookassaForm::Make);
         webStore->ProvideEmail(
             Profile::settings->data->email,
-            Yookassa::StoreYookassa::EmailHandler::Bind(Profile::settings.get(), &ProfileSettings::SetEmail));
+            // The settings module of the moment: a wipe of the profile replaces the object.
+            Yookassa::StoreYookassa::EmailHandler(
+                [](const std::optional<std::string>& email) { Profile::settings->SetEmail(email); }));
         customStore = std::move(webStore);
         storeName = "yookassa";
     }

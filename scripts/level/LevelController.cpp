@@ -424,7 +424,7 @@ const Scheme::LevelData* LevelController::LevelData() {
     return level ? &*level : nullptr;
 }
 
-const Scheme::ExtraGoalResult* LevelController::ExtraGoalResult() {
+Scheme::ExtraGoalResult* LevelController::ExtraGoalResult() {
     return Current().extraGoalResult.get();
 }
 

@@ -94,8 +94,8 @@ public:
     static const Engine::OrderedMap<std::string, std::int32_t>& ItemsSpent();
     // The running level; null before the first.
     static const Scheme::LevelData* LevelData();
-    // Null until the level screen sets it.
-    static const Scheme::ExtraGoalResult* ExtraGoalResult();
+    // Null until the level screen sets it; the development cheats complete it in place.
+    static Scheme::ExtraGoalResult* ExtraGoalResult();
     static std::int32_t StarsDiff();
     static bool IsPaused();
     static const std::string& CipherString();

@@ -12,6 +12,10 @@ namespace Game {
 
 using QuorvelUI::Calendar::Calendar;
 
+Engine::DateTime ProfileEvents::GameClock() {
+    return Profile::events->GetTime();
+}
+
 Engine::DateTime ProfileEvents::GetTime() const {
     assert(data && "the game clock reads the loaded events record");
     const Engine::DateTime now = Engine::Clock::UtcNow();

@@ -23,6 +23,9 @@ public:
 
     // UTC now plus the stored shift; needs the loaded record.
     Engine::DateTime GetTime() const;
+    // The game clock of whichever events module the profile holds now: timers that outlive a wipe
+    // of the profile read it, never a module object the wipe has destroyed.
+    static Engine::DateTime GameClock();
 
     // Starts the calendar on the game clock with the configured events and the saved occurrences.
     void InitCalendar();

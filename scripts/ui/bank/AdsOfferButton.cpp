@@ -35,8 +35,7 @@ void AdsOfferButton::Start() {
         button->OnClick().AddListener(Engine::Action::Bind(this, &AdsOfferButton::Open));
     if (auto* timer = stateBonusTimer.Get()) {
         timer
-            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider::Bind(Profile::events.get(),
-                                                                              &ProfileEvents::GetTime))
+            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .SetKeys(VardixGames::Lang::LangKey(TimeLocalizationKey));
         timer->onComplete.Add(Engine::Action::Bind(this, &AdsOfferButton::Hide));
     }

@@ -100,8 +100,7 @@ void AdsOfferPanel::Refresh() {
         timed->SetActive(bonus);
     if (auto* timer = stateBonusTimer.Get(); timer && bonus) {
         timer
-            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider::Bind(Profile::events.get(),
-                                                                              &ProfileEvents::GetTime))
+            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .SetKeys(VardixGames::Lang::LangKey(TimeLocalizationKey));
         timer->onComplete.Once(WhileAlive([this] { Close(); }));
         timer->Countdown(offers.GetAdsOfferTime());

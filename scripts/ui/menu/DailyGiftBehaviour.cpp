@@ -131,7 +131,7 @@ void DailyGiftBehaviour::Refresh(State state) {
     countdown->Object().SetActive(state == State::Timer);
     if (state == State::Timer)
         countdown->SetKeys(VardixGames::Lang::LangKey(TimerKey))
-            .SetProvider(CountdownTimer::TimeProvider::Bind(Profile::events.get(), &ProfileEvents::GetTime))
+            .SetProvider(CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .Countdown(Profile::dailyGift->FreeGiftRenewalTime());
 }
 

@@ -136,7 +136,7 @@ void DailyGiftPanel::Refresh() {
     }
     if (!isTimerActive) {
         countdown->SetKeys(VardixGames::Lang::LangKey(DailyGiftBehaviour::TimerKey))
-            .SetProvider(CountdownTimer::TimeProvider::Bind(Profile::events.get(), &ProfileEvents::GetTime))
+            .SetProvider(CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .Countdown(progress.RewardedGiftRenewalTime());
         isTimerActive = true;
     }

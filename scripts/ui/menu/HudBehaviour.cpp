@@ -179,7 +179,7 @@ void HudBehaviour::UpdateLivesCounter() {
         return;
     const Engine::DateTime finish =
         Profile::items->data->lifeRecoveryStart + Engine::TimeSpan::FromSeconds(config.lifeRecoverySeconds);
-    timer->SetProvider(CountdownTimer::TimeProvider::Bind(Profile::events.get(), &ProfileEvents::GetTime))
+    timer->SetProvider(CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
         .SetKeys(LangKey(TimerKey))
         .Countdown(finish);
     isTimerActive = true;

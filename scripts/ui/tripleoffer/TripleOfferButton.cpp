@@ -24,8 +24,7 @@ void TripleOfferButton::Awake() {
     tripleOfferBehaviour = OffersManager::Instance().GetOfferBehaviour(OfferType::Triple);
     if (auto* countdown = timer.Get()) {
         countdown
-            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider::Bind(Profile::events.get(),
-                                                                              &ProfileEvents::GetTime))
+            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .SetKeys(VardixGames::Lang::LangKey(TimeLocalizationKey));
         countdown->onComplete.Add(Engine::Action::Bind(this, &TripleOfferButton::Hide));
     }

@@ -259,8 +259,7 @@ void TripleOfferPanel::Start() {
 
     if (auto* countdown = timer.Get()) {
         countdown
-            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider::Bind(Profile::events.get(),
-                                                                              &ProfileEvents::GetTime))
+            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .SetKeys(VardixGames::Lang::LangKey(TimeLocalizationKey));
         countdown->onComplete.Once(Engine::Action::Bind(this, &TripleOfferPanel::CloseOffer));
         countdown->Countdown(TripleOfferBehaviour::FinishTime());

@@ -73,7 +73,7 @@ void WheelBtn::Awake() {
     if (auto* countdown = timer.Get()) {
         countdown->onComplete.Add(Engine::Action::Bind(this, &WheelBtn::UpdateView));
         countdown->SetProvider(
-            CountdownTimer::TimeProvider::Bind(Profile::events.get(), &ProfileEvents::GetTime));
+            CountdownTimer::TimeProvider(&ProfileEvents::GameClock));
     }
     WheelManager::onStateChanged.Add(Engine::Action::Bind(this, &WheelBtn::UpdateView));
     UpdateView();

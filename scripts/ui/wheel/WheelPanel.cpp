@@ -87,7 +87,7 @@ void WheelPanel::Awake() {
             b->OnClick().AddListener(Engine::Action::Bind(this, &WheelPanel::SpinOrWatch));
     if (auto* countdown = timer.Get()) {
         countdown->SetProvider(
-            CountdownTimer::TimeProvider::Bind(Profile::events.get(), &ProfileEvents::GetTime));
+            CountdownTimer::TimeProvider(&ProfileEvents::GameClock));
         countdown->onComplete.Add(Engine::Action::Bind(this, &WheelPanel::WhenCountdownEnds));
     }
 }

@@ -155,7 +155,7 @@ void NoLivesPanel::Refresh() {
         const Engine::DateTime finish = Profile::items->data->lifeRecoveryStart +
                                         Engine::TimeSpan::FromSeconds(config.lifeRecoverySeconds);
         countdown->SetKeys(VardixGames::Lang::LangKey(TimerKey))
-            .SetProvider(CountdownTimer::TimeProvider::Bind(Profile::events.get(), &ProfileEvents::GetTime))
+            .SetProvider(CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .Countdown(finish);
     }
 }

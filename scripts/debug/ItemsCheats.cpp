@@ -1,0 +1,29 @@
+#include "scripts/debug/ItemsCheats.h"
+
+#include "scripts/debug/CheatForms.h"
+#include "scripts/profile/Profile.h"
+#include "scripts/profile/ProfileItems.h"
+
+namespace Game {
+
+const std::vector<std::string>& ItemsCheats::Items() {
+    static const std::vector<std::string>& items = *new std::vector<std::string>{
+        ProfileItems::Coins,           ProfileItems::Lives,          ProfileItems::BoosterWildCard,
+        ProfileItems::BoosterHammer,   ProfileItems::BoosterWordFinder, ProfileItems::BoosterRandomizer,
+        ProfileItems::GoldSpin};
+    return items;
+}
+
+std::string ItemsCheats::Count(const std::string& item) {
+    return std::to_string(Profile::items->GetCount(item));
+}
+
+bool ItemsCheats::SetCount(const std::string& item, std::string_view text) {
+    const std::optional<std::int32_t> count = CheatForms::ParseInt(text);
+    if (!count)
+        return false;
+    Profile::items->SetCountByCheat(item, *count);
+    return true;
+}
+
+}  // namespace Game
