@@ -13,6 +13,8 @@ public:
 
     static constexpr const char* Category = "AB tests";
 
+    static void Init();
+    static void AddCheats();
 
     static std::string FirebaseRoom();
     static std::string Room();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "libs/admin/Admin.h"
 #include "libs/devices/PlatformUtils.h"
 #include "scripts/ads/AdsController.h"
 #include "scripts/ads/AppLovin.h"
@@ -14,6 +15,8 @@
 #include "scripts/scheme/BankPackData.h"
 
 namespace Game {
+
+using VardixGames::Admin::Admin;
 
 namespace {
 
@@ -55,6 +58,19 @@ void AdsCheats::OpenMediationDebugger() {
 
 std::string AdsCheats::AdvertisingId() {
     return VardixGames::Core::PlatformUtils::GetAdsId();
+}
+
+void AdsCheats::Init() {
+    Admin::AddFactory(Engine::Action(&AdsCheats::AddCheats));
+}
+
+void AdsCheats::AddCheats() {
+    Admin::AddToggle(Category, "Ads off", &ToggleAdsOff, &AdsOff);
+    Admin::AddToggle(Category, "Ads instant reward", &ToggleInstantReward, &InstantReward);
+    Admin::AddToggle(Category, "Debug warnings", &AdsController::ToggleWarnings,
+                     &AdsController::WarningsShown);
+    Admin::AddAction(Category, "Ad Mediation Debugger", &OpenMediationDebugger);
+    Admin::AddTextArea(Category, "Advertising ID", &AdvertisingId).NotEditable();
 }
 
 }  // namespace Game

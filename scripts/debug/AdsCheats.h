@@ -13,6 +13,8 @@ public:
 
     static constexpr const char* Category = "Advertisements";
 
+    static void Init();
+    static void AddCheats();
 
     static bool AdsOff();
     static void ToggleAdsOff();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "libs/admin/Admin.h"
 #include "scripts/level/LevelsManager.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 
 namespace Game {
+
+using VardixGames::Admin::Admin;
 
 void AdventureCheats::NextLocation() {
     const Scheme::ChapterData& chapter = LevelsManager::Instance().GetCurrentChapter();
@@ -18,6 +21,14 @@ void AdventureCheats::NextLocation() {
     levels.data->currentLevel = highest->level + 1;
     levels.data->cachedLevel.reset();
     levels.SetDirty();
+}
+
+void AdventureCheats::Init() {
+    Admin::AddFactory(Engine::Action(&AdventureCheats::AddCheats));
+}
+
+void AdventureCheats::AddCheats() {
+    Admin::AddAction(Category, "Next location", &NextLocation);
 }
 
 }  // namespace Game

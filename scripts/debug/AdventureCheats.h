@@ -9,6 +9,8 @@ public:
 
     static constexpr const char* Category = "Adventure";
 
+    static void Init();
+    static void AddCheats();
 
     static void NextLocation();
 };

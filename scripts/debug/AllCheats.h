@@ -1,5 +1,6 @@
 #pragma once
-// The cheat groups of the admin console. None is defined yet.
+// The cheat groups of the admin console: the first opening registers each group's factory, in the
+// order the console shows them.
 
 namespace Game {
 
@@ -7,7 +8,7 @@ class AllCheats {
 public:
     AllCheats() = delete;
 
-    static void AddCheats() {}
+    static void AddCheats();
 };
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "libs/admin/Admin.h"
 #include "libs/json/JsonError.h"
 #include "libs/json/JsonUtils.h"
 
@@ -47,7 +48,8 @@ public:
         using Record = typename decltype(module->data)::value_type;
         std::optional<Record> record = ParseRecord<Record>(text);
         if (!record) {
-            Engine::Log::Warning("[Cheats] The text is no " + module->GetModuleName() + " record; nothing changed");
+            Engine::Log::Warning("[Cheats] The text is no " + module->GetModuleName() +
+                                 " record; nothing changed");
             return false;
         }
         module->data = std::move(record);
@@ -62,6 +64,18 @@ public:
         module->SetDirty();
     }
 
+    // The "Profile data" row over the module the profile's slot holds at each use.
+    template <typename Module>
+    static void AddProfileData(const std::string& category, const std::unique_ptr<Module>& module) {
+        VardixGames::Admin::Admin::AddTextArea(
+            category, "Profile data", [&module] { return RecordText(module); },
+            [&module](const std::string& text) { return ReplaceRecord(module, text); });
+    }
+
+    template <typename Module>
+    static void AddCleanAllData(const std::string& category, const std::unique_ptr<Module>& module) {
+        VardixGames::Admin::Admin::AddAction(category, "Clean all data", [&module] { CleanRecord(module); });
+    }
 };
 
 }  // namespace Game

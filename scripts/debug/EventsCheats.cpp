@@ -2,11 +2,15 @@
 
 #include <regex>
 
+#include "libs/admin/Admin.h"
+#include "scripts/debug/CheatForms.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileEvents.h"
 #include "scripts/profile/ProfileStats.h"
 
 namespace Game {
+
+using VardixGames::Admin::Admin;
 
 std::optional<Scheme::CalendarSpan> EventsCheats::ParseSpan(std::string_view text) {
     std::string compact;
@@ -44,6 +48,18 @@ std::string EventsCheats::CurrentTime() {
 
 std::string EventsCheats::TimeFromInstall() {
     return Scheme::CalendarSpan::GetString(ProfileEvents::GameClock() - Profile::stats->data->installTime);
+}
+
+void EventsCheats::Init() {
+    Admin::AddFactory(Engine::Action(&EventsCheats::AddCheats));
+}
+
+void EventsCheats::AddCheats() {
+    Admin::AddInput(Category, "Time offset:", &TimeOffset, &SetTimeOffset);
+    Admin::ShowValue(Category, "Current time:", &CurrentTime);
+    Admin::ShowValue(Category, "Time from install:", &TimeFromInstall);
+    CheatForms::AddProfileData(Category, Profile::events);
+    CheatForms::AddCleanAllData(Category, Profile::events);
 }
 
 }  // namespace Game

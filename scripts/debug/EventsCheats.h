@@ -16,6 +16,8 @@ public:
 
     static constexpr const char* Category = "Events";
 
+    static void Init();
+    static void AddCheats();
 
     static std::string TimeOffset();
     // Text that is no span ("1d2h", "-30m") is refused; the clock moves at once.

@@ -13,6 +13,8 @@ public:
 
     static constexpr const char* Category = "Items";
 
+    static void Init();
+    static void AddCheats();
 
     // The items with an input each, in the console's order.
     static const std::vector<std::string>& Items();

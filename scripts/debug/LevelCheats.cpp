@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "libs/admin/Admin.h"
 #include "scripts/core/Application.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
@@ -12,15 +14,17 @@
 #include "scripts/scheme/ExtraGoalResult.h"
 #include "scripts/scheme/LevelData.h"
 #include "scripts/scheme/LevelGoalsData.h"
-#include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/ui/level/LevelPanel.h"
 
 namespace Game {
 
+using VardixGames::Admin::Admin;
+
 namespace {
 
 bool Running() {
-    return LevelController::IsLevelPlaying() && LevelController::LevelData() && Cfg::levelGoals && Cfg::allGoals;
+    return LevelController::IsLevelPlaying() && LevelController::LevelData() && Cfg::levelGoals &&
+           Cfg::allGoals;
 }
 
 }  // namespace
@@ -67,6 +71,18 @@ void LevelCheats::ResetTries() {
     if (!Running())
         return;
     Profile::levels->ResetTries();
+}
+
+void LevelCheats::Init() {
+    Admin::AddFactory(Engine::Action(&LevelCheats::AddCheats));
+}
+
+void LevelCheats::AddCheats() {
+    for (std::int32_t stars = 1; stars <= 3; ++stars)
+        Admin::AddAction(Category, "Win " + std::to_string(stars) + " star", [stars] { Win(stars); });
+    Admin::AddAction(Category, "Complete the goal", &CompleteGoal);
+    Admin::AddAction(Category, "Lose the level", &Lose);
+    Admin::AddAction(Category, "Reset tries", &ResetTries);
 }
 
 }  // namespace Game

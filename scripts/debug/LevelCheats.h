@@ -12,6 +12,8 @@ public:
 
     static constexpr const char* Category = "Level";
 
+    static void Init();
+    static void AddCheats();
 
     // Adds the star's threshold to the score and completes the level.
     static void Win(std::int32_t stars);

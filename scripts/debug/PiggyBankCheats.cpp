@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "libs/admin/Admin.h"
+#include "scripts/debug/CheatForms.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileConfig.h"
@@ -12,6 +14,8 @@
 #include "scripts/ui/menu/PiggyMenuButton.h"
 
 namespace Game {
+
+using VardixGames::Admin::Admin;
 
 namespace {
 
@@ -41,9 +45,11 @@ bool PiggyBankCheats::FillTo(std::int32_t targetCoins) {
         return false;
     }
     Scheme::ProfilePiggyBankData& bank = *Profile::piggyBank->data;
-    const double levels = std::ceil((static_cast<double>(targetCoins) - bank.startCoins) / config.coinsPerLevel);
+    const double levels =
+        std::ceil((static_cast<double>(targetCoins) - bank.startCoins) / config.coinsPerLevel);
     const double startLevel = Profile::levels->CurrentLevel() - levels;
-    if (startLevel < std::numeric_limits<std::int32_t>::min() || startLevel > std::numeric_limits<std::int32_t>::max()) {
+    if (startLevel < std::numeric_limits<std::int32_t>::min() ||
+        startLevel > std::numeric_limits<std::int32_t>::max()) {
         Engine::Log::Warning("[Cheats] The piggy bank's start level would leave the level range");
         return false;
     }
@@ -58,6 +64,26 @@ bool PiggyBankCheats::FillCanBuy() {
 
 bool PiggyBankCheats::FillFull() {
     return FillTo(ProfileConfig::PiggyBank().maxCoins);
+}
+
+void PiggyBankCheats::Init() {
+    Admin::AddFactory(Engine::Action(&PiggyBankCheats::AddCheats));
+}
+
+void PiggyBankCheats::AddCheats() {
+    Admin::AddTextArea(
+        Category, "Profile data", [] { return CheatForms::RecordText(Profile::piggyBank); },
+        [](const std::string& text) {
+            if (!CheatForms::ReplaceRecord(Profile::piggyBank, text))
+                return false;
+            Changed();
+            return true;
+        });
+    Admin::AddAction(Category, "Clean all", &CleanAll);
+    for (std::int32_t coins : {25, 100, 500})
+        Admin::AddAction(Category, "+" + std::to_string(coins), [coins] { AddCoins(coins); });
+    Admin::AddAction(Category, "Fill can buy", &FillCanBuy);
+    Admin::AddAction(Category, "Fill full", &FillFull);
 }
 
 }  // namespace Game

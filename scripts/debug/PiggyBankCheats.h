@@ -12,6 +12,8 @@ public:
 
     static constexpr const char* Category = "Piggy bank";
 
+    static void Init();
+    static void AddCheats();
 
     static void CleanAll();
     static void AddCoins(std::int32_t coins);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/Clock.h"
+#include "libs/admin/Admin.h"
 #include "libs/local-notifications/LocalNotificationsManager.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/debug/CheatForms.h"
@@ -15,6 +16,8 @@
 #include "scripts/ui/UI.h"
 
 namespace Game {
+
+using VardixGames::Admin::Admin;
 
 std::string ProfileCheats::Country() {
     return Profile::settings->data->country.value_or(std::string());
@@ -57,8 +60,8 @@ bool ProfileCheats::SetLifeRecoverySeconds(std::string_view text) {
 }
 
 void ProfileCheats::TestTimeNotify() {
-    GameNotifications::SetCustomTimeRange(
-        {Engine::TimeSpan::FromMinutes(3), Engine::TimeSpan::FromMinutes(4), Engine::TimeSpan::FromMinutes(5)});
+    GameNotifications::SetCustomTimeRange({Engine::TimeSpan::FromMinutes(3), Engine::TimeSpan::FromMinutes(4),
+                                           Engine::TimeSpan::FromMinutes(5)});
 }
 
 void ProfileCheats::TestTenSecondsNotify() {
@@ -74,6 +77,22 @@ void ProfileCheats::CleanAllData() {
 
 void ProfileCheats::ShowRateUs() {
     UI::RatePanel.Show();
+}
+
+void ProfileCheats::Init() {
+    Admin::AddFactory(Engine::Action(&ProfileCheats::AddCheats));
+}
+
+void ProfileCheats::AddCheats() {
+    Admin::AddInput(Category, "Country", &Country, &SetCountry);
+    Admin::ShowValue(Category, "ID", &PlayerId);
+    Admin::AddInput(Category, "Level", &Level, &SetLevel);
+    Admin::AddInput(Category, "Life recovery sec", &LifeRecoverySeconds, &SetLifeRecoverySeconds);
+    Admin::AddAction(Category, "test time notify", &TestTimeNotify);
+    Admin::AddAction(Category, "test 10 sec notify", &TestTenSecondsNotify);
+    CheatForms::AddProfileData(Category, Profile::levels);
+    Admin::AddAction(Category, "Clean all data", &CleanAllData);
+    Admin::AddAction(Category, "RateUs", &ShowRateUs);
 }
 
 }  // namespace Game

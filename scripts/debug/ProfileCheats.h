@@ -13,6 +13,8 @@ public:
 
     static constexpr const char* Category = "Profile";
 
+    static void Init();
+    static void AddCheats();
 
     static std::string Country();
     static bool SetCountry(std::string_view text);

@@ -12,6 +12,8 @@ public:
 
     static constexpr const char* Category = "Progress";
 
+    static void Init();
+    static void AddCheats();
 
     static std::string Rating();
     // The difference to the total goes through the rating's own addition (this week, its signal).

@@ -6,12 +6,15 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "libs/admin/Admin.h"
 #include "libs/core/DelayedCall.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/stats/VardixStats.h"
 
 namespace Game {
+
+using VardixGames::Admin::Admin;
 
 void StatsCheats::ToggleDebugServer() {
     VardixStats::SetStatDebugServer(!VardixStats::StatDebugServer());
@@ -38,6 +41,19 @@ void StatsCheats::TestDelayedCallException() {
             throw std::runtime_error(Engine::Format("Test exception {0}", run));
         Engine::Log::Message(Engine::Format("Frame {0}", run));
     }));
+}
+
+void StatsCheats::Init() {
+    Admin::AddFactory(Engine::Action(&StatsCheats::AddCheats));
+}
+
+void StatsCheats::AddCheats() {
+    Admin::AddToggle(Category, "Debug server", &ToggleDebugServer, &VardixStats::StatDebugServer);
+    Admin::AddToggle(Category, "Debug panel", &ToggleDebugPanel, &VardixStats::ShowDebugPanel);
+    Admin::AddToggle(Category, "Debug warnings", &ToggleWarnings, &VardixStats::ShowWarnings);
+    Admin::AddToggle(Category, "Add common fields to warning", &ToggleCommonFieldsInWarning,
+                     [] { return VardixStats::addCommonFieldsToWarning; });
+    Admin::AddAction(Category, "Test DelayedCall exception", &TestDelayedCallException);
 }
 
 }  // namespace Game

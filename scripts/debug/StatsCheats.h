@@ -10,6 +10,8 @@ public:
 
     static constexpr const char* Category = "Stats";
 
+    static void Init();
+    static void AddCheats();
 
     static void ToggleDebugServer();
     // Then the debug-toggle signal shows or hides the log console.

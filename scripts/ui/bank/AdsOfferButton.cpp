@@ -34,8 +34,7 @@ void AdsOfferButton::Start() {
     if (auto* button = mainButton.Get())
         button->OnClick().AddListener(Engine::Action::Bind(this, &AdsOfferButton::Open));
     if (auto* timer = stateBonusTimer.Get()) {
-        timer
-            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
+        timer->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .SetKeys(VardixGames::Lang::LangKey(TimeLocalizationKey));
         timer->onComplete.Add(Engine::Action::Bind(this, &AdsOfferButton::Hide));
     }

@@ -99,8 +99,7 @@ void AdsOfferPanel::Refresh() {
     if (auto* timed = bonusState.Get())
         timed->SetActive(bonus);
     if (auto* timer = stateBonusTimer.Get(); timer && bonus) {
-        timer
-            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
+        timer->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .SetKeys(VardixGames::Lang::LangKey(TimeLocalizationKey));
         timer->onComplete.Once(WhileAlive([this] { Close(); }));
         timer->Countdown(offers.GetAdsOfferTime());

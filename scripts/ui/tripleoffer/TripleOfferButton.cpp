@@ -23,8 +23,7 @@ void TripleOfferButton::Build(Engine::GameObject* row) {
 void TripleOfferButton::Awake() {
     tripleOfferBehaviour = OffersManager::Instance().GetOfferBehaviour(OfferType::Triple);
     if (auto* countdown = timer.Get()) {
-        countdown
-            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
+        countdown->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .SetKeys(VardixGames::Lang::LangKey(TimeLocalizationKey));
         countdown->onComplete.Add(Engine::Action::Bind(this, &TripleOfferButton::Hide));
     }

@@ -258,8 +258,7 @@ void TripleOfferPanel::Start() {
     ShowOffer(content.AllPackId, buttonAllPresenter.Get(), nullptr, nullptr, false);
 
     if (auto* countdown = timer.Get()) {
-        countdown
-            ->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
+        countdown->SetProvider(VardixGames::UI::CountdownTimer::TimeProvider(&ProfileEvents::GameClock))
             .SetKeys(VardixGames::Lang::LangKey(TimeLocalizationKey));
         countdown->onComplete.Once(Engine::Action::Bind(this, &TripleOfferPanel::CloseOffer));
         countdown->Countdown(TripleOfferBehaviour::FinishTime());

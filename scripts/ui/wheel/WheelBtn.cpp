@@ -72,8 +72,7 @@ void WheelBtn::Awake() {
         button->OnClick().AddListener(Engine::Action::Bind(this, &WheelBtn::OnTap));
     if (auto* countdown = timer.Get()) {
         countdown->onComplete.Add(Engine::Action::Bind(this, &WheelBtn::UpdateView));
-        countdown->SetProvider(
-            CountdownTimer::TimeProvider(&ProfileEvents::GameClock));
+        countdown->SetProvider(CountdownTimer::TimeProvider(&ProfileEvents::GameClock));
     }
     WheelManager::onStateChanged.Add(Engine::Action::Bind(this, &WheelBtn::UpdateView));
     UpdateView();

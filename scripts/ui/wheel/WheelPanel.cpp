@@ -86,8 +86,7 @@ void WheelPanel::Awake() {
         if (auto* b = button->Get())
             b->OnClick().AddListener(Engine::Action::Bind(this, &WheelPanel::SpinOrWatch));
     if (auto* countdown = timer.Get()) {
-        countdown->SetProvider(
-            CountdownTimer::TimeProvider(&ProfileEvents::GameClock));
+        countdown->SetProvider(CountdownTimer::TimeProvider(&ProfileEvents::GameClock));
         countdown->onComplete.Add(Engine::Action::Bind(this, &WheelPanel::WhenCountdownEnds));
     }
 }

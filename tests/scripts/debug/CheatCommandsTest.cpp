@@ -10,8 +10,8 @@
 #include "engine/app/Clock.h"
 #include "engine/app/VirtualClock.h"
 #include "engine/storage/KeyValueStore.h"
-#include "libs/core/DelayedCall.h"
 #include "libs/calendar/CalendarData.h"
+#include "libs/core/DelayedCall.h"
 #include "libs/json/JsonUtils.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/debug/AdsCheats.h"
@@ -32,12 +32,12 @@
 #include "scripts/profile/ProfileProgress.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/profile/ProfileStats.h"
-#include "scripts/stats/VardixStats.h"
 #include "scripts/scheme/BankConfigData.h"
 #include "scripts/scheme/BankPackData.h"
 #include "scripts/scheme/PiggyBankData.h"
 #include "scripts/scheme/ProfileData.h"
 #include "scripts/scheme/WheelData.h"
+#include "scripts/stats/VardixStats.h"
 #include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFolder.h"
@@ -157,7 +157,8 @@ TEST_F(CheatCommandsTest, ProfileDataShowsTheRecordAndTakesOnlyAValidOne) {
     edited.replace(edited.find("40"), 2, "75");
     EXPECT_TRUE(CheatForms::ReplaceRecord(Profile::piggyBank, edited));
     Tick();
-    EXPECT_EQ(VardixGames::Json::JsonUtils::LoadPref<Scheme::ProfilePiggyBankData>("piggy_bank")->startCoins, 75);
+    EXPECT_EQ(VardixGames::Json::JsonUtils::LoadPref<Scheme::ProfilePiggyBankData>("piggy_bank")->startCoins,
+              75);
 
     CheatForms::CleanRecord(Profile::piggyBank);
     Tick();
@@ -167,9 +168,9 @@ TEST_F(CheatCommandsTest, ProfileDataShowsTheRecordAndTakesOnlyAValidOne) {
 
 TEST_F(CheatCommandsTest, TimeOffsetTakesOnlySpansAndMovesTheClockAtOnce) {
     const std::pair<const char*, std::optional<std::int64_t>> spans[] = {
-        {"1d", 86400},      {"1d2h", 93600},     {"-30m", -1800}, {" 2h 5s ", 7205}, {"0s", 0},
-        {"tomorrow", {}},   {"5", {}},           {"1x", {}},      {"", {}},          {"d", {}},
-        {"99999999d", {}},  {"1d-", {}},
+        {"1d", 86400}, {"1d2h", 93600},  {"-30m", -1800},   {" 2h 5s ", 7205},
+        {"0s", 0},     {"tomorrow", {}}, {"5", {}},         {"1x", {}},
+        {"", {}},      {"d", {}},        {"99999999d", {}}, {"1d-", {}},
     };
     for (const auto& [text, seconds] : spans) {
         const std::optional<Scheme::CalendarSpan> span = EventsCheats::ParseSpan(text);
@@ -186,7 +187,9 @@ TEST_F(CheatCommandsTest, TimeOffsetTakesOnlySpansAndMovesTheClockAtOnce) {
     EXPECT_FALSE(EventsCheats::SetTimeOffset("next week"));
     EXPECT_EQ(EventsCheats::TimeOffset(), "1d");
     Tick();
-    EXPECT_EQ(VardixGames::Json::JsonUtils::LoadPref<Scheme::ProfileEventsData>("events")->clockSpan.ToString(), "1d");
+    EXPECT_EQ(
+        VardixGames::Json::JsonUtils::LoadPref<Scheme::ProfileEventsData>("events")->clockSpan.ToString(),
+        "1d");
 }
 
 TEST_F(CheatCommandsTest, TimeFromInstallFollowsTheGameClock) {
@@ -230,7 +233,8 @@ TEST_F(CheatCommandsTest, APiggyBankThatEarnsNothingPerLevelIsNotFilled) {
 
 TEST_F(CheatCommandsTest, TheRatingMovesByItsDifferenceThroughThisWeek) {
     std::int32_t told = 0;
-    Profile::progress->OnChangeRating().Add(Engine::Delegate<void(std::int32_t)>([&told](std::int32_t p) { told += p; }));
+    Profile::progress->OnChangeRating().Add(
+        Engine::Delegate<void(std::int32_t)>([&told](std::int32_t p) { told += p; }));
     ASSERT_TRUE(ProgressCheats::SetRating("120"));
     ASSERT_TRUE(ProgressCheats::SetRating("100"));
     EXPECT_EQ(ProgressCheats::Rating(), "100");

@@ -41,7 +41,8 @@ private:
     std::deque<std::int32_t> draws_;
 };
 
-Scheme::WheelSlotData Sector(const char* give, std::vector<std::int32_t> count, std::vector<std::int32_t> weight) {
+Scheme::WheelSlotData Sector(const char* give, std::vector<std::int32_t> count,
+                             std::vector<std::int32_t> weight) {
     Scheme::WheelSlotData sector;
     sector.give = give;
     sector.count = std::move(count);
@@ -49,7 +50,8 @@ Scheme::WheelSlotData Sector(const char* give, std::vector<std::int32_t> count, 
     return sector;
 }
 
-Scheme::WheelData Wheel(std::int32_t freeSpins, std::int32_t adSpins, std::vector<Scheme::WheelSlotData> slots) {
+Scheme::WheelData Wheel(std::int32_t freeSpins, std::int32_t adSpins,
+                        std::vector<Scheme::WheelSlotData> slots) {
     Scheme::WheelData wheel;
     wheel.freeSpins = freeSpins;
     wheel.adSpins = adSpins;
