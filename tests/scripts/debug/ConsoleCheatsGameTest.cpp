@@ -226,9 +226,14 @@ TEST_F(ConsoleCheatsGameTest, StoppingATestQuitsASecondLaterWithTheTestsWritten)
 }
 
 TEST_F(ConsoleCheatsGameTest, CleaningAllDataLeavesTheRunningScreensOnTheNewProfile) {
-    Open("Profile");
-    ASSERT_TRUE(console.TapRow("Clean all data"));
+    // Lives recovering: the HUD's countdown runs on the game clock.
+    Open("Items");
+    ASSERT_TRUE(console.Enter("lives", "1"));
     driver().StepSeconds(2);
+    ASSERT_TRUE(console.ToggleCategory("Items"));
+    ASSERT_TRUE(console.ToggleCategory("Profile"));
+    ASSERT_TRUE(console.TapRow("Clean all data"));
+    driver().StepSeconds(3);
     ASSERT_TRUE(console.ToggleCategory("Profile"));
     ASSERT_TRUE(console.ToggleCategory("Items"));
     ASSERT_TRUE(console.Enter("coins", "321"));
