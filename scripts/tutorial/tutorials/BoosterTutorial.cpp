@@ -46,7 +46,7 @@ BoosterTutorial::Result BoosterTutorial::GiveGiftAndShowPanel() {
 }
 
 BoosterTutorial::Result BoosterTutorial::TapButton(const std::string& tipKey) {
-    Tip(tipKey, TipAlpha);
+    Tip(tipKey, DimmedAlpha);
     TipAt(Field());
     PointAt(ButtonObject());
     Raise(ButtonObject());
@@ -61,6 +61,12 @@ void BoosterTutorial::LeaveButton() {
     if (button_)
         button_->EasyApplyState = false;
     Release(ButtonObject());
+}
+
+BoosterTutorial::Result BoosterTutorial::Finish() {
+    ClosePanel();
+    OnComplete();
+    return TutorialScript::End();
 }
 
 }  // namespace Game

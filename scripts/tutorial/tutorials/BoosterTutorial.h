@@ -17,7 +17,8 @@ class BoosterBehaviour;
 class BoosterTutorial : public LevelTutorial {
 public:
     static constexpr std::int32_t GiftCount = 3;
-    static constexpr float TipAlpha = 0.5f;
+    // The tips of these scripts dim the level by half.
+    static constexpr float DimmedAlpha = 0.5f;
     // Its first letter is the Cyrillic Es, as the warning has always been logged.
     static constexpr const char* SpentWarning = "\u0421an not show tutorial, all boosters are spent";
 
@@ -50,6 +51,8 @@ protected:
     Result TapButton(const std::string& tipKey);
     // Undoes TapButton's hold on the button: the booster's own taps work as before.
     void LeaveButton();
+    // The last step: the overlay closes and the tutorial completes.
+    Result Finish();
 
 private:
     int priority_;

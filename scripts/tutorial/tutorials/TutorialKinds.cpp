@@ -2,9 +2,12 @@
 
 #include "scripts/tutorial/tutorials/TutorialFirstLevel.h"
 #include "scripts/tutorial/tutorials/TutorialFourthLevel.h"
+#include "scripts/tutorial/tutorials/TutorialHammer.h"
+#include "scripts/tutorial/tutorials/TutorialRandomizer.h"
 #include "scripts/tutorial/tutorials/TutorialSecondLevel.h"
 #include "scripts/tutorial/tutorials/TutorialThirdLevel.h"
 #include "scripts/tutorial/tutorials/TutorialWildCard.h"
+#include "scripts/tutorial/tutorials/TutorialWordFinder.h"
 
 namespace Game {
 
@@ -13,9 +16,12 @@ std::vector<std::unique_ptr<Tutorial>> TutorialKinds::Make() {
     // The card, menu and booster kinds take their places between these by name.
     kinds.push_back(std::make_unique<TutorialFirstLevel>());
     kinds.push_back(std::make_unique<TutorialFourthLevel>());
+    kinds.push_back(std::make_unique<TutorialHammer>());
+    kinds.push_back(std::make_unique<TutorialRandomizer>());
     kinds.push_back(std::make_unique<TutorialSecondLevel>());
     kinds.push_back(std::make_unique<TutorialThirdLevel>());
     kinds.push_back(std::make_unique<TutorialWildCard>());
+    kinds.push_back(std::make_unique<TutorialWordFinder>());
     return kinds;
 }
 

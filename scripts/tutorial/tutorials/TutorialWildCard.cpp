@@ -80,14 +80,12 @@ std::unique_ptr<TutorialScript> TutorialWildCard::RunActions() {
             HideHand();
             if (Profile::settings->GetLanguage() == "en")
                 InputBoardBehaviour::ReplaceInCurrentLetters(kAnyLetter, kWildLetterEn);
-            Tip("#booster_tutorial_3", TipAlpha);
+            Tip("#booster_tutorial_3", DimmedAlpha);
             return WaitApplyTap();
         },
         [this] {
             LeaveApplyButton();
-            ClosePanel();
-            OnComplete();
-            return TutorialScript::End();
+            return Finish();
         },
     };
     return std::make_unique<TutorialScript>(std::move(steps));

@@ -11,9 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "libs/core/Stats.h"
+#include "libs/tav/Panel.h"
 #include "scripts/level/CardField.h"
+#include "scripts/level/DeckCardBehaviour.h"
+#include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/InputBoardBehaviour.h"
 #include "scripts/level/LevelController.h"
+#include "scripts/level/LevelsManager.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileItems.h"
@@ -23,7 +27,12 @@
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/LevelPanel.h"
 #include "scripts/ui/level/boosters/BoostersBehaviour.h"
+#include "scripts/ui/level/boosters/HammerBoosterBehaviour.h"
+#include "scripts/ui/level/boosters/HammerBoosterOverlay.h"
+#include "scripts/ui/level/boosters/RandomizerBoosterBehaviour.h"
 #include "scripts/ui/level/boosters/WildCardBoosterBehaviour.h"
+#include "scripts/ui/level/boosters/WordFinderBoosterBehaviour.h"
+#include "scripts/ui/menu/HudBehaviour.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/game/GameFixture.h"
@@ -39,6 +48,22 @@ LevelPanel& Screen() {
 
 BoostersBehaviour& Boosters() {
     return *Screen().boosters;
+}
+
+bool Shown(const Engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+
+// The booster's pressable part, where the tutorial's hand points.
+Engine::GameObject* ButtonOf(const BoosterBehaviour& booster) {
+    return &booster.button->Object();
+}
+
+Scheme::CardData Card(char16_t letter, std::int32_t x) {
+    Scheme::CardData card;
+    card.letter = letter;
+    card.x = x;
+    return card;
 }
 
 std::int32_t PlayingLevel() {
@@ -90,6 +115,12 @@ protected:
         }
         Boot();
         ASSERT_TRUE(UI::MainMenuPanel.isShow);
+        // The menu's popups (the marathon's start from its level on) are not under test.
+        for (Tav::Panel* panel : UI::All()) {
+            if (panel->isShow && panel != &UI::MainMenuPanel)
+                panel->Close();
+        }
+        Driver().StepSeconds(0.5);
         gifts.clear();
     }
 
@@ -101,6 +132,44 @@ protected:
         ASSERT_TRUE(Driver().StepUntil([] { return UI::PrelevelPanel.isShow; }, 60));
         ASSERT_TRUE(Driver().Tap("Panels/FrontCanvas/PrelevelPanel/Window/PlayButton"));
         ASSERT_TRUE(Driver().StepUntil([level] { return PlayingLevel() == level; }, 60));
+    }
+
+    // Leaves the level as a player does: the hammer put away, the HUD's home button, then leave
+    // and confirm.
+    void Quit() {
+        if (Shown(&Boosters().hammerOverlay->Object()))
+            TapCentreOf(Boosters().hammerOverlay->closeBtn->Object());
+        TapCentreOf(Screen().hud->homeButton->Object());
+        ASSERT_TRUE(Driver().Tap("Panels/FrontCanvas/RestartPanel/Window/QuitButton"));
+        Driver().StepFrames(2);
+        ASSERT_TRUE(Driver().Tap("Panels/FrontCanvas/QuitPanel/Window/QuitButton"));
+        ASSERT_TRUE(
+            Driver().StepUntil([] { return UI::MainMenuPanel.isShow && !UI::LevelPanel.isShow; }, 120));
+        Driver().StepSeconds(1);
+    }
+
+    // With the hammer's overlay open, a tap on the field's first open card.
+    void SmashAnOpenCard() {
+        for (CardBehaviour* card : Screen().field->Cards()) {
+            if (card->IsCardActive()) {
+                TapCentreOf(card->Object());
+                Driver().StepSeconds(HammerBoosterOverlay::SmashSeconds + 0.5);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no open card to smash";
+    }
+
+    // The words applied while `tap` runs and the screen answers.
+    std::vector<std::string> AppliedWordsOnTap(const std::function<void()>& tap) {
+        std::vector<std::string> applied;
+        const Engine::Delegate<void(const std::string&, std::int32_t)> onWord(
+            [&applied](const std::string& word, std::int32_t) { applied.push_back(word); });
+        LevelController::OnWordApply.Add(onWord);
+        tap();
+        Driver().StepSeconds(0.5);
+        LevelController::OnWordApply.Remove(onWord);
+        return applied;
     }
 
     void TapCentreOf(const Engine::GameObject& object) {
@@ -140,7 +209,7 @@ TEST_P(BoosterTutorialTest, TheWildCardTutorialGivesThreeAndLeadsAWordStartedWit
 
     WildCardBoosterBehaviour& button = *Boosters().wildcardBtn;
     InputBoardBehaviour& board = *Screen().inputBoard;
-    EXPECT_TRUE(guide->PointsAt(button.Object()));
+    EXPECT_TRUE(guide->PointsAt(*ButtonOf(button)));
     guide->TapPointed();
     // One tap, no popup: the wild card is on the board.
     EXPECT_FALSE(UI::UseBoosterPanel.isShow);
@@ -162,13 +231,8 @@ TEST_P(BoosterTutorialTest, TheWildCardTutorialGivesThreeAndLeadsAWordStartedWit
     EXPECT_EQ(InputBoardBehaviour::CurrentLetters(), Language() == "ru" ? "*ОПРОС" : "FLIGHT");
     EXPECT_EQ(guide->TipKey(), "#booster_tutorial_3");
 
-    std::vector<std::string> applied;
-    const Engine::Delegate<void(const std::string&, std::int32_t)> onWord(
-        [&applied](const std::string& word, std::int32_t) { applied.push_back(word); });
-    LevelController::OnWordApply.Add(onWord);
-    ASSERT_TRUE(Driver().Tap("Apply"));
-    Driver().StepSeconds(0.5);
-    LevelController::OnWordApply.Remove(onWord);
+    const std::vector<std::string> applied =
+        AppliedWordsOnTap([this] { ASSERT_TRUE(Driver().Tap("Apply")); });
     ASSERT_EQ(applied.size(), 1u);
     if (Language() == "en") {
         EXPECT_EQ(applied[0], "FLIGHT");
@@ -180,9 +244,136 @@ TEST_P(BoosterTutorialTest, TheWildCardTutorialGivesThreeAndLeadsAWordStartedWit
     // Afterwards the button is the booster's own again: a tap asks through the use-booster popup.
     ASSERT_TRUE(Driver().StepUntil(
         [&button] { return !button.IsDisabled() && Engine::EventSystem::IsEnabled(); }, 600));
-    TapCentreOf(button.Object());
+    TapCentreOf(*ButtonOf(button));
     EXPECT_TRUE(UI::UseBoosterPanel.isShow);
     EXPECT_EQ(board.InputCards().size(), 0u);
+}
+
+TEST_P(BoosterTutorialTest, TheHammerTutorialRecordsOnlyAWinAndShowsAgainAfterAQuitWithoutASecondGift) {
+    BootToMenuAt(22);
+    EnterLevel();
+    ASSERT_TRUE(Driver().StepUntil([this] { return guide->TipKey() == "#booster_tutorial_4"; }, 600));
+    EXPECT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(Stock(ProfileItems::BoosterHammer), 3);
+    EXPECT_TRUE(guide->PointsAt(*ButtonOf(*Boosters().hammerBtn)));
+    guide->TapPointed();
+    // The tap starts the hammer at once; the overlay of the tutorial is gone.
+    EXPECT_FALSE(UI::UseBoosterPanel.isShow);
+    EXPECT_TRUE(Shown(&Boosters().hammerOverlay->Object()));
+    EXPECT_TRUE(Driver().StepUntil([] { return !UI::LevelTutorialPanel.isShow; }, 30));
+    EXPECT_FALSE(Recorded("TutorialHammer"));
+
+    Quit();
+    EnterLevel();
+    ASSERT_TRUE(Driver().StepUntil([this] { return guide->TipKey() == "#booster_tutorial_4"; }, 600));
+    EXPECT_EQ(gifts.size(), 1u);
+    guide->TapPointed();
+    SmashAnOpenCard();
+    TestSupport::TestPlayer player(Driver());
+    ASSERT_TRUE(player.PlayLevel()) << "stuck on level 22 after " << player.Words().size() << " words";
+    ASSERT_TRUE(Driver().StepUntil([] { return UI::WinPanel.isShow; }, 600));
+    EXPECT_TRUE(Recorded("TutorialHammer"));
+}
+
+// With the gift given before: no second gift; the tutorial runs on the stock there is, and at none
+// the hammer's adds one while the others only warn.
+TEST_P(BoosterTutorialTest, AfterTheGiftTheTutorialsRunOnTheStockAndAtNoneOnlyTheHammerAddsOne) {
+    struct Case {
+        std::int32_t level;
+        const char* item;
+        const char* tutorial;
+        std::int32_t stock;
+        const char* warning;
+        const char* tip;
+        std::int32_t stockAfter;
+    };
+    const Case cases[] = {
+        {11, ProfileItems::BoosterWildCard, "TutorialWildCard", 2, nullptr, "#booster_tutorial_1", 2},
+        {22, ProfileItems::BoosterHammer, "TutorialHammer", 0,
+         "[TutorialHammer] Booster added to allow passing the level", "#booster_tutorial_4", 1},
+        {36, ProfileItems::BoosterRandomizer, "TutorialRandomizer", 0,
+         "[TutorialRandomizer] \u0421an not show tutorial, all boosters are spent", nullptr, 0},
+        {47, ProfileItems::BoosterWordFinder, "TutorialWordFinder", 0,
+         "[TutorialWordFinder] \u0421an not show tutorial, all boosters are spent", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        BootToMenuAt(c.level, [&] {
+            Profile::items->SetCountByCheat(c.item, c.stock);
+            Profile::tutorialProgress->AddCompleted(std::string("free") + c.tutorial);
+        });
+        TestSupport::LogCapture log;
+        EnterLevel();
+        Driver().StepSeconds(3);
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.warning)) << c.level;
+        }
+        // Only the hammer's one comes, from the gift's source.
+        const bool added = c.stockAfter > c.stock;
+        EXPECT_EQ(gifts.size(), added ? 1u : 0u) << c.level;
+        EXPECT_TRUE(gifts.empty() || (gifts[0].item == c.item && gifts[0].amount == 1)) << c.level;
+        EXPECT_EQ(guide->TipKey(), c.tip ? c.tip : "") << c.level;
+        EXPECT_EQ(Stock(c.item), c.stockAfter) << c.level;
+        EXPECT_FALSE(Recorded(c.tutorial)) << c.level;
+    }
+}
+
+TEST_P(BoosterTutorialTest, TheRandomizerTutorialGivesNewLettersWithOneTap) {
+    BootToMenuAt(36);
+    EnterLevel();
+    ASSERT_TRUE(Driver().StepUntil([this] { return guide->TipKey() == "#booster_tutorial_8"; }, 600));
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0].item, ProfileItems::BoosterRandomizer);
+    EXPECT_FALSE(gifts[0].overlayShown);
+    EXPECT_TRUE(guide->PointsAt(*ButtonOf(*Boosters().randomizerBtn)));
+    guide->TapPointed();
+    EXPECT_FALSE(UI::UseBoosterPanel.isShow);
+    EXPECT_EQ(Stock(ProfileItems::BoosterRandomizer), 2);
+    EXPECT_TRUE(Driver().StepUntil([] { return !UI::LevelTutorialPanel.isShow; }, 30));
+    EXPECT_TRUE(Recorded("TutorialRandomizer"));
+}
+
+TEST_P(BoosterTutorialTest, TheWordFinderTutorialBringsAWordToTheBoardAndLeadsItsApply) {
+    BootToMenuAt(47);
+    EnterLevel();
+    ASSERT_TRUE(Driver().StepUntil([this] { return guide->TipKey() == "#booster_tutorial_6"; }, 600));
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0].item, ProfileItems::BoosterWordFinder);
+    InputBoardBehaviour& board = *Screen().inputBoard;
+    EXPECT_TRUE(guide->PointsAt(*ButtonOf(*Boosters().wordFinderBtn)));
+    guide->TapPointed();
+    EXPECT_FALSE(UI::UseBoosterPanel.isShow);
+    // The tip waits for the found word's cards to land.
+    EXPECT_TRUE(guide->TipKey().empty());
+    ASSERT_TRUE(Driver().StepUntil([this] { return guide->TipKey() == "#booster_tutorial_7"; }, 300));
+    EXPECT_FALSE(board.InputCards().empty());
+    EXPECT_TRUE(guide->PointsAt(board.applyButton->Object()));
+    const std::string word = InputBoardBehaviour::CurrentLetters();
+    std::vector<std::string> applied = AppliedWordsOnTap([this] { guide->TapPointed(); });
+    EXPECT_EQ(applied.size(), 1u) << word;
+    EXPECT_TRUE(Driver().StepUntil([] { return !UI::LevelTutorialPanel.isShow; }, 30));
+    EXPECT_TRUE(Recorded("TutorialWordFinder"));
+}
+
+TEST_P(BoosterTutorialTest, TheWordFinderTutorialWaitsWhileNoWordCanBeFound) {
+    BootToMenuAt(47);
+    // No word on the field until the deck opens its card.
+    Scheme::LevelData level = *LevelsManager::Instance().GetLevel(47);
+    const bool russian = Language() == "ru";
+    level.cards = {Card(russian ? u'Т' : u'T', 0), Card(russian ? u'К' : u'W', 2)};
+    level.extraDeckPreset = Engine::Utf8::FromUtf16(russian ? u"ЪО" : u"QO");
+    LevelController::PlayLevel(level);
+    UI::MainMenuPanel.Close();
+    ASSERT_TRUE(Driver().StepUntil([] { return LevelPanel::instance && Screen().field->IsLoadedLevel(); }));
+    Driver().StepSeconds(3);
+    EXPECT_TRUE(Boosters().wordFinderBtn->IsDisabled());
+    EXPECT_TRUE(guide->TipKey().empty());
+    EXPECT_TRUE(gifts.empty());
+
+    ExtraDeckBehaviour& deck = *Screen().extraDeck;
+    ASSERT_FALSE(deck.CoveredCards().empty());
+    TapCentreOf(deck.CoveredCards().back()->Object());
+    ASSERT_TRUE(Driver().StepUntil([this] { return guide->TipKey() == "#booster_tutorial_6"; }, 300));
+    EXPECT_EQ(gifts.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BoosterTutorialTest, ::testing::Values("en", "ru"),
