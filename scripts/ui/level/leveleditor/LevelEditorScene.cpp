@@ -20,8 +20,10 @@
 #include "scripts/level/ExtraDeckBehaviour.h"
 #include "scripts/level/leveleditor/CardLogicButtonBehaviour.h"
 #include "scripts/level/leveleditor/EditorCardField.h"
+#include "scripts/ui/level/leveleditor/GeneratorPanelBehaviour.h"
 #include "scripts/ui/level/leveleditor/KeyboardBehaviour.h"
 #include "scripts/ui/level/leveleditor/LetterKeyBehaviour.h"
+#include "scripts/ui/level/leveleditor/LevelConfigPanel.h"
 #include "scripts/ui/level/leveleditor/LevelDebugBehaviour.h"
 #include "scripts/ui/level/specialcards/CardViews.h"
 #include "scripts/ui/menu/MenuWidgets.h"
@@ -227,22 +229,6 @@ ExtraDeckBehaviour* ExtraDeck(Engine::GameObject& root, EditorCardField& field) 
     return deck;
 }
 
-// Stands for the config panel until its own screen is built: the log and the statistics.
-Engine::GameObject* ConfigPanel(Engine::GameObject& root, LevelDebugBehaviour& debug) {
-    Engine::GameObject* card = W::Popup("LevelConfigPanel", &root, {960, 1200});
-    Engine::GameObject* panel = card->Parent();
-    Engine::GameObject* log = W::Place("LogField", card, {880, 460}, {0, 260});
-    debug.logField = W::AddText(log, 32, kDanger, kPanel);
-    debug.logField->SetAlignment(Engine::TextAnchor::UpperLeft);
-    Engine::GameObject* info = W::Place("InfoField", card, {880, 460}, {0, -260});
-    debug.infoField = W::AddText(info, 32, kText, kPanel);
-    debug.infoField->SetAlignment(Engine::TextAnchor::UpperLeft);
-    Engine::Button* close = W::CloseButton(card, {420, 540});
-    close->OnClick().AddListener([panel] { panel->SetActive(false); });
-    panel->SetActive(false);
-    return panel;
-}
-
 }  // namespace
 
 Engine::GameObject* LevelEditorScene::Build() {
@@ -275,7 +261,11 @@ Engine::GameObject* LevelEditorScene::Build() {
     SpecialBar(*root, *field);
     debug->keyboard = Keyboard(*root, *field);
     debug->extraDeck = ExtraDeck(*root, *field);
-    debug->levelConfigPanel = ConfigPanel(*root, *debug);
+    LevelConfigPanel* config = LevelConfigPanel::Build(root, field);
+    debug->levelConfigPanel = &config->Object();
+    debug->logField = config->logField;
+    debug->infoField = config->infoField;
+    debug->generatorPanel = &GeneratorPanelBehaviour::Build(root, field)->Object();
     field->Initialize();
     return root;
 }
