@@ -1,6 +1,7 @@
 // The level editor in a window under a virtual X server, as `wordcards --editor` opens it: a
-// shipped level of five layers on the field, the bar of a card being edited, then the config
-// panel after its check; both frames are written as PNGs for a look.
+// shipped level of five layers on the field, the bar of a card being edited, the config panel
+// after its check, then the generator panel's proposals for a level of random cards; the frames
+// are written as PNGs for a look.
 
 #include <cstdio>
 #include <filesystem>
@@ -50,8 +51,14 @@ int main(int argc, char** argv) {
     ok = ok && SmokeWindow::Tap("Config");
     SmokeWindow::RunSeconds(0.5);
     written = written && ok && SmokeWindow::Screenshot(*backend, prefix.string() + "_config.png");
+    ok = ok && SmokeWindow::Tap("LevelEditor/LevelConfigPanel/Window/CloseButton");
+    if (ok)
+        debug->LoadLevel(std::string("7"));
+    ok = ok && SmokeWindow::Tap("Generator");
+    ok = ok && SmokeWindow::Tap("GenerateButton");
+    written = written && ok && SmokeWindow::Screenshot(*backend, prefix.string() + "_generator.png");
     if (!ok)
-        std::fprintf(stderr, "the editor did not open with level 995 and its config panel\n");
+        std::fprintf(stderr, "the editor did not open with level 995, its config panel and the generator\n");
     SmokeWindow::Close(backend);
     KeyValueStore::Close();
     return ok && written ? 0 : 1;

@@ -26,13 +26,13 @@ const Engine::Color Secondary = Engine::Color::FromRgb(0x4A7BD0);
 const Engine::Color SecondaryEdge = Engine::Color::FromRgb(0x2F5AA3);
 constexpr float HeaderHeight = 140;
 
-Engine::GameObject* WhiteBox(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
-                             Engine::Vector2 position) {
+Engine::GameObject* Box(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                        Engine::Vector2 position, Engine::Color color) {
     Engine::GameObject* box = W::Place(name, parent, size, position);
     auto* ground = box->AddComponent<Engine::Image>();
     ground->SetSprite(Engine::ShapeSprites::RoundedRectangle(20));
     ground->SetType(Engine::Image::Type::Sliced);
-    ground->SetColor(Engine::Color::White());
+    ground->SetColor(color);
     return box;
 }
 
@@ -41,6 +41,7 @@ Engine::GameObject* WhiteBox(const std::string& name, Engine::GameObject* parent
 const Engine::Color EditorPanelWidgets::Body = Engine::Color::FromRgb(0xFFF8EC);
 const Engine::Color EditorPanelWidgets::BodyText = Engine::Color::FromRgb(0x3A2E2A);
 const Engine::Color EditorPanelWidgets::Danger = Engine::Color::FromRgb(0xD9534F);
+const Engine::Color EditorPanelWidgets::ListGround = Engine::Color::FromRgb(0xF3E6D0);
 
 Engine::GameObject* EditorPanelWidgets::Popup(const std::string& name, Engine::GameObject* parent,
                                               Engine::Vector2 size, const std::string& title) {
@@ -79,7 +80,7 @@ Engine::Text* EditorPanelWidgets::Block(const std::string& name, Engine::GameObj
 
 Engine::InputField* EditorPanelWidgets::Entry(const std::string& name, Engine::GameObject* parent,
                                               Engine::Vector2 size, Engine::Vector2 position, int fontSize) {
-    Engine::GameObject* box = WhiteBox(name, parent, size, position);
+    Engine::GameObject* box = Box(name, parent, size, position, Engine::Color::White());
     auto* entry = box->AddComponent<Engine::InputField>();
     Engine::Text* text = Block("Text", box, {size.x - 40, size.y - 20}, {0, 0}, fontSize, BodyText);
     text->SetAlignment(Engine::TextAnchor::MiddleLeft);
@@ -88,8 +89,9 @@ Engine::InputField* EditorPanelWidgets::Entry(const std::string& name, Engine::G
 }
 
 Engine::GameObject* EditorPanelWidgets::ScrolledList(const std::string& name, Engine::GameObject* parent,
-                                                     Engine::Vector2 size, Engine::Vector2 position) {
-    Engine::GameObject* view = WhiteBox(name, parent, size, position);
+                                                     Engine::Vector2 size, Engine::Vector2 position,
+                                                     Engine::Color ground) {
+    Engine::GameObject* view = Box(name, parent, size, position, ground);
     view->AddComponent<Engine::Mask>();
     auto* scroll = view->AddComponent<Engine::ScrollRect>();
     Engine::GameObject* content = Engine::GameObject::Create("Content", view);

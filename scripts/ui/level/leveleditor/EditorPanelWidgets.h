@@ -23,6 +23,8 @@ public:
     static const Engine::Color Body;
     static const Engine::Color BodyText;
     static const Engine::Color Danger;
+    // Behind rows that are white themselves.
+    static const Engine::Color ListGround;
 
     // A full-screen dimmed root ("name") holding a centred card with the title strip; returns the
     // card, the root being its parent.
@@ -37,10 +39,11 @@ public:
     // A white box with a text entry over it.
     static Engine::InputField* Entry(const std::string& name, Engine::GameObject* parent,
                                      Engine::Vector2 size, Engine::Vector2 position, int fontSize);
-    // A white box scrolling its content up and down; the content ("Content") stacks its children
-    // and grows with them.
+    // A box of the ground colour scrolling its content up and down; the content ("Content")
+    // stacks its children and grows with them.
     static Engine::GameObject* ScrolledList(const std::string& name, Engine::GameObject* parent,
-                                            Engine::Vector2 size, Engine::Vector2 position);
+                                            Engine::Vector2 size, Engine::Vector2 position,
+                                            Engine::Color ground = Engine::Color::White());
 };
 
 }  // namespace Game

@@ -42,7 +42,8 @@ GeneratorPanelBehaviour* GeneratorPanelBehaviour::Build(Engine::GameObject* pare
     panel->generateButton =
         Widgets::Button("GenerateButton", card, {300, 110}, {300, top - 230}, "Generate", true);
     panel->messageText = Widgets::Block("Message", card, {920, 70}, {0, top - 340}, 30, Widgets::Danger);
-    Engine::GameObject* content = Widgets::ScrolledList("Results", card, {920, 1230}, {0, -170});
+    Engine::GameObject* content =
+        Widgets::ScrolledList("Results", card, {920, 1230}, {0, -170}, Widgets::ListGround);
     panel->content = content;
     GeneratorResultBehaviour* row = GeneratorResultBehaviour::Build(content);
     row->panel = panel;

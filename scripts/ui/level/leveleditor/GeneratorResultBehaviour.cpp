@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ShapeSprites.h"
+#include "engine/ui/TextAnchor.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/level/leveleditor/EditorCardField.h"
 #include "scripts/scheme/AlphabetData.h"
@@ -33,6 +34,7 @@ GeneratorResultBehaviour* GeneratorResultBehaviour::Build(Engine::GameObject* pa
     behaviour->button = row->AddComponent<Engine::Button>();
     behaviour->text = EditorPanelWidgets::Block("Text", row, {RowSize.x - 40, RowSize.y - 20}, {0, 0}, 30,
                                                 EditorPanelWidgets::BodyText);
+    behaviour->text->SetAlignment(Engine::TextAnchor::MiddleLeft);
     return behaviour;
 }
 

@@ -49,7 +49,7 @@ Engine::InputField* JsonField(Engine::GameObject* card) {
     content->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
     auto* field = content->AddComponent<Engine::InputField>();
     field->SetLineType(Engine::InputField::LineType::MultiLineNewline);
-    Engine::Text* text = Widgets::Block("Text", content, {880, 0}, {0, 0}, 26, Widgets::BodyText);
+    Engine::Text* text = Widgets::Block("Text", content, {880, 0}, {0, 0}, 32, Widgets::BodyText);
     text->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
     field->SetTextComponent(text);
     return field;
@@ -83,8 +83,8 @@ LevelConfigPanel* LevelConfigPanel::Build(Engine::GameObject* parent, EditorCard
         Widgets::Button("CopyChapterButton", card, {440, 100}, {-230, -360}, "Copy chapter");
     panel->saveChapterButton =
         Widgets::Button("SaveChapterButton", card, {440, 100}, {230, -360}, "Save chapter", true);
-    panel->logField = Widgets::Block("LogField", card, {920, 180}, {0, -520}, 30, Widgets::Danger);
-    panel->infoField = Widgets::Block("InfoField", card, {920, 180}, {0, -710}, 30, Widgets::BodyText);
+    panel->logField = Widgets::Block("LogField", card, {920, 180}, {0, -520}, 36, Widgets::Danger);
+    panel->infoField = Widgets::Block("InfoField", card, {920, 180}, {0, -710}, 36, Widgets::BodyText);
     return panel;
 }
 
