@@ -19,6 +19,7 @@
 #include "engine/os/Files.h"
 #include "engine/res/Resources.h"
 #include "libs/json/JsonUtils.h"
+#include "scripts/level/LevelsManager.h"
 #include "scripts/scheme/ChapterData.h"
 #include "scripts/scheme/LevelData.h"
 #include "tests/support/ActingAsNobody.h"
@@ -197,6 +198,19 @@ TEST_F(ChapterWriterTest, ALevelNoChapterFileHoldsStartsAChapterAfterTheLargestI
     expected.chapterId = 41;
     expected.levels.emplace().push_back(level);
     EXPECT_EQ(Parse(after.at("assets/Levels/Ru/chapter_41_lv1500-1550.json")), expected);
+}
+
+// The levels manager holds its chapters with level replacements put in; a save takes the other
+// levels from the file, so a replaced level 8 never reaches it.
+TEST_F(ChapterWriterTest, OtherLevelsComeFromTheFileNotFromTheLevelsManager) {
+    LevelsManager& levels = LevelsManager::Instance();
+    levels.LoadChapters("ru");
+    levels.EditableChapters().front().GetLevel(8)->words = std::vector<std::string>{"ЗАМЕНА"};
+    const ChapterData shipped = ReadChapter("Ru", "chapter_1_lv1-25.json");
+
+    EXPECT_TRUE(ChapterWriter("ru").Save(*levels.Chapters().front()->GetLevel(7)).Saved());
+
+    EXPECT_EQ(ReadChapter("Ru", "chapter_1_lv1-25.json"), shipped);
 }
 
 // A save that cannot land where it belongs writes nothing anywhere and says why, in the log too.
