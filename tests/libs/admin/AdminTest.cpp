@@ -98,6 +98,18 @@ TEST_F(AdminTest, CategoriesComeInTheOrderOfTheirFirstRowCollapsed) {
     EXPECT_EQ(driver.Find("AdminButton"), nullptr);
 }
 
+TEST_F(AdminTest, ARecordWithAnOrderPlacesItsCategory) {
+    Admin::AddFactory([] {
+        Admin::AddAction("A", "a1", [] {});
+        Admin::AddAction("B", "b1", [] {});
+        Admin::cheats.push_back(std::make_shared<AdminButtonAction>(
+            "First", "f1", [] {}, 0));
+        Admin::AddAction("First", "f2", [] {});
+    });
+    Open();
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"[First]", "f1", "f2", "[A]", "a1", "[B]", "b1"}));
+}
+
 TEST_F(AdminTest, AFactoryIsKeptOnceAndRunsOncePerOpening) {
     int runs = 0;
     const Engine::Action factory([&runs] {
