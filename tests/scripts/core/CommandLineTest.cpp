@@ -49,6 +49,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(headless.Headless());
     EXPECT_EQ(headless.Frames(), -1);
     EXPECT_FALSE(headless.Screenshot().has_value());
+    EXPECT_FALSE(headless.Editor());
+
+    CommandLine editor({"--editor", "--headless"});
+    EXPECT_EQ(editor.Error(), "");
+    EXPECT_TRUE(editor.Editor());
+    EXPECT_TRUE(editor.Headless());
 
     CommandLine none({});
     EXPECT_EQ(none.Error(), "");
@@ -61,7 +67,8 @@ TEST(CommandLineTest, HelpWinsOverWhatFollowsAndListsEveryOption) {
         EXPECT_TRUE(line.Help());
         EXPECT_EQ(line.Error(), "");
     }
-    for (std::string_view option : {"  --headless ", "  --frames N ", "  --screenshot FILE ", "  --help "})
+    for (std::string_view option :
+         {"  --headless ", "  --frames N ", "  --screenshot FILE ", "  --editor ", "  --help "})
         EXPECT_NE(CommandLine::Usage.find(option), std::string_view::npos) << option;
 }
 
