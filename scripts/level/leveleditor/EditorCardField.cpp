@@ -121,8 +121,11 @@ void EditorCardField::AddCardToField(EditorCardBehaviour* card) {
     CardFieldOf::AddCardToField(card);
     card->ChangeLayerState(card->CardData().z == currentLayer_);
     card->UpdateCurrentCoordinates();
-    if (card == spawnedCard_.Get())
+    // Placed, the new card is no longer the one being edited.
+    if (card == spawnedCard_.Get()) {
+        card->SetOutline(false);
         SetSpawnedCard(nullptr);
+    }
     StoreCards();
 }
 

@@ -95,6 +95,9 @@ TEST_F(EditorCardFieldTest, LayerButtonsStopAtTheBottomButGoPastTheTopToAnEmptyL
     Driver().Tap("Clear");
     EXPECT_TRUE(Field().Cards().empty());
     ExpectCurrentLayer(0);
+    // A field without a layer has nothing to step through.
+    Driver().Tap("LayerUp");
+    ExpectCurrentLayer(0);
 }
 
 TEST_F(EditorCardFieldTest, CardsOfDimmedLayersCannotBeTappedOrDragged) {
@@ -149,6 +152,7 @@ TEST_F(EditorCardFieldTest, ANewCardJoinsTheFieldOnlyWhereItIsDropped) {
     DragCard(*card, CellCentre(4, 4));
     EXPECT_TRUE(card->IsCardOnField());
     EXPECT_EQ(Field().SpawnedCard(), nullptr);
+    EXPECT_FALSE(card->outline->ActiveSelf());
     ASSERT_EQ(Field().GetLevelData().cards->size(), 2u);
     EXPECT_EQ(Field().GetLevelData().cards->back(), Card(4, 4, 0, u'Я'));
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tests/smoke/EditorStore.sh <game> <data folder>: the editor mode keeps its test plays' profile in
+# tests/scripts/ui/level/leveleditor/EditorStore.sh <game> <data folder>: the editor mode keeps its test plays' profile in
 # a store of its own beside the game's, and leaves the player's store alone.
 set -euo pipefail
 game=$1
