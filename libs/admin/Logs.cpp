@@ -16,20 +16,6 @@ std::deque<std::string>& Recorded() {
     return messages;
 }
 
-LogType TypeOf(Engine::LogLevel level) {
-    switch (level) {
-        case Engine::LogLevel::Log:
-            return LogType::Log;
-        case Engine::LogLevel::Warning:
-            return LogType::Warning;
-        case Engine::LogLevel::Error:
-            return LogType::Error;
-        case Engine::LogLevel::Exception:
-            return LogType::Exception;
-    }
-    return LogType::Error;
-}
-
 // Our log carries no stack traces.
 void OnEngineLog(Engine::LogLevel level, std::string_view text) {
     Logs::Log(text, {}, TypeOf(level));

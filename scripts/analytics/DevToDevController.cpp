@@ -47,7 +47,7 @@ template <auto Handle>
 constexpr auto Catching = &CatchingHandler<LogSource, Handle>::Call;
 
 bool IsDebug() {
-    return Profile::settings && Profile::settings->data && Profile::settings->data->debug;
+    return Profile::settings && Profile::settings->IsDebug();
 }
 
 std::string LevelName(std::int32_t level) {

@@ -12,6 +12,7 @@
 #include "engine/os/DeviceIdentity.h"
 #include "libs/core/Stats.h"
 #include "libs/devices/PlatformUtils.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -135,7 +136,8 @@ void FirebaseAnalyticsController::OnFinishLevel(const FinishLevelEvent& e) {
 
 void FirebaseAnalyticsController::LogException(const VardixGames::Core::ExceptionEvent& e) {
     const std::string message = MessageOf(e.exception);
-    Engine::Log::Exception("Stat Ex: " + message);
+    Engine::Log::Exception(message);
+    DevTools::AddLog("Stat Ex: " + message, Engine::LogLevel::Exception);
     // C++ exceptions carry no stack trace.
     Sdk::FirebaseService::Current().RecordException(message, "");
 }

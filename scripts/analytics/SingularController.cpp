@@ -27,7 +27,7 @@ template <auto Handle>
 constexpr auto Catching = &CatchingHandler<LogSource, Handle>::Call;
 
 bool IsDebug() {
-    return Profile::settings && Profile::settings->data && Profile::settings->data->debug;
+    return Profile::settings && Profile::settings->IsDebug();
 }
 
 // Levels 1 to 10, then every fifth up to 150, have an event of their own.

@@ -240,7 +240,7 @@ void PreloaderPanel::LoadProfile() {
         UpdateLogo();
         Profile::items->UpdateLives();
         Profile::dailyGift->UpdateGifts();
-        DevTools::StartLogs(Profile::settings->data->debug);
+        DevTools::StartLogs(Profile::settings->IsDebug());
         InitAbTests();
     });
     DelayedCall::UnsafeOnce(Engine::Action::Bind(this, &PreloaderPanel::InitControllers));

@@ -2,9 +2,16 @@
 
 namespace Game {
 
+DevTools::Entry& DevTools::entry = *new DevTools::Entry;
+
 void DevTools::AddToScene() {
     if (entry.addToScene.IsAlive())
         entry.addToScene();
+}
+
+void DevTools::AddDebugActivator(Engine::GameObject& menu) {
+    if (entry.addDebugActivator.IsAlive())
+        entry.addDebugActivator(menu);
 }
 
 void DevTools::StartLogs(bool debug) {
@@ -19,6 +26,16 @@ void DevTools::PrepareConsole() {
 
 bool DevTools::IsLogActive() {
     return entry.isLogActive.IsAlive() && entry.isLogActive();
+}
+
+void DevTools::AddLog(std::string_view text, Engine::LogLevel level) {
+    if (entry.addLog.IsAlive())
+        entry.addLog(text, level);
+}
+
+void DevTools::ShowLogPopup(std::string_view text, Engine::LogLevel level) {
+    if (entry.showLogPopup.IsAlive())
+        entry.showLogPopup(text, level);
 }
 
 void DevTools::OpenConsole(const Engine::Action& onHide) {

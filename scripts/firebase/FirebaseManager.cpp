@@ -61,7 +61,7 @@ void FirebaseManager::WhenTokenReceived(bool received, const std::string& token)
     Engine::Log::Message("[Firebase] WhenTokenReceived");
     if (received)
         Profile::settings->SetFirebaseToken(token);
-    const double cacheSeconds = Profile::settings->data->debug ? 0 : CacheSeconds;
+    const double cacheSeconds = Profile::settings->IsDebug() ? 0 : CacheSeconds;
     Sdk::FirebaseService::Current().FetchRemoteConfig(
         cacheSeconds, Sdk::TaskCallback([](Sdk::TaskStatus) { WhenFetchResult(); }));
 }

@@ -45,7 +45,7 @@ StatPlayer StatPlayerOfProfile() {
     if (Profile::settings->data) {
         player.language = Profile::settings->GetLanguage();
         player.country = Profile::settings->data->country.value_or(std::string());
-        player.isDebug = Profile::settings->data->debug;
+        player.isDebug = Profile::settings->IsDebug();
     }
     if (Profile::stats->data) {
         player.installTime = Profile::stats->data->installTime;

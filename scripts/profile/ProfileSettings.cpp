@@ -11,6 +11,7 @@
 #include "scripts/ads/AppLovin.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/core/DevTools.h"
 
 namespace Game {
 
@@ -102,6 +103,10 @@ void ProfileSettings::ToggleDebug() {
     SetDirty();
     Engine::Log::Message(std::string("toggle debug to ") + (data->debug ? "True" : "False"));
     onToggleDebug.Fire();
+}
+
+bool ProfileSettings::IsDebug() const {
+    return data && data->debug && DevTools::IsInstalled();
 }
 
 void ProfileSettings::ToggleAds() {

@@ -43,6 +43,10 @@ public:
     void ToggleSound();
     void ToggleTaptic();
     void ToggleDebug();
+    // The debug setting as the game obeys it: always off in a game without the development tools,
+    // whose stored value is kept (a tester's flag never puts a release game's analytics into test
+    // mode).
+    bool IsDebug() const;
     void ToggleAds();
     void RemoveAds();
     void ToggleInstantReward();

@@ -166,6 +166,10 @@ void VardixStats::SetShowDebugPanel(bool on) {
     StoreSwitch(ShowDebugPanelKey, on);
 }
 
+void VardixStats::HideDebugPanelForThisRun() {
+    Self().showDebugPanel = false;
+}
+
 void VardixStats::Init() {
     State& state = Self();
     if (!Config().enabled || state.initialized) {

@@ -47,6 +47,8 @@ public:
     static void SetShowWarnings(bool on);
     static bool ShowDebugPanel();
     static void SetShowDebugPanel(bool on);
+    // For this run only: the stored preference is kept.
+    static void HideDebugPanelForThisRun();
 
     // Once the configuration and the profile are loaded; does nothing when the "stats" record
     // switches statistics off.

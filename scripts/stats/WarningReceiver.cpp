@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberFormat.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/stats/VardixStats.h"
 
 namespace Game {
@@ -48,6 +49,7 @@ void WarningReceiver::AddToWarn(std::string_view name, std::string_view value) {
 
 void WarningReceiver::Log() const {
     Engine::Log::Warning(text_);
+    DevTools::ShowLogPopup(text_, Engine::LogLevel::Warning);
 }
 
 }  // namespace Game

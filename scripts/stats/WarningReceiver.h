@@ -23,7 +23,7 @@ public:
     void Add(std::string_view name, Engine::DateTime value) override;
     void Add(std::string_view name, std::string_view value) override;
 
-    // Writes the text to the log as a warning.
+    // Writes the text to the log as a warning and pops it up on screen.
     void Log() const;
 
 private:

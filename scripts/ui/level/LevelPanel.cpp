@@ -351,7 +351,7 @@ void LevelPanel::StartLevel() {
 }
 
 void LevelPanel::ShowAdmin() {
-    if (Profile::settings && Profile::settings->data && Profile::settings->data->debug)
+    if (Profile::settings && Profile::settings->IsDebug())
         DevTools::OpenConsole();
 }
 

@@ -15,6 +15,7 @@
 #include "scripts/ads/AppLovinBannerController.h"
 #include "scripts/audio/SoundController.h"
 #include "scripts/core/Application.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/feature/marathon/Marathon.h"
 #include "scripts/feature/starsgift/StarsGiftManager.h"
 #include "scripts/iap/offers/OffersManager.h"
@@ -117,6 +118,7 @@ Engine::GameObject* MainMenuPanel::Build(Engine::GameObject* parent) {
     panel->hud = HudBehaviour::Build(root, true);
     // The top banner takes the highest 50 points of a window at the reference width.
     panel->hud->Transform().SetAnchoredPosition({0, -TopBannerClearance});
+    DevTools::AddDebugActivator(*root);
     root->SetActive(true);
     return root;
 }

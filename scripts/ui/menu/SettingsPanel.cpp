@@ -194,7 +194,7 @@ void SettingsPanel::WhenClose() {
 }
 
 void SettingsPanel::OpenDebugPanel() {
-    if (!Profile::settings->data->debug)
+    if (!Profile::settings->IsDebug())
         return;
     AppLovinBannerController::HideAll();
     DevTools::OpenConsole(Engine::Action([] { AppLovinBannerController::ShowLast(UI::BottomBanner); }));

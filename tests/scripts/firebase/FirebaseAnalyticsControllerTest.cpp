@@ -11,6 +11,7 @@
 #include "libs/core/ExceptionEvent.h"
 #include "libs/core/Stats.h"
 #include "scripts/analytics/FirebaseAnalyticsController.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -150,10 +151,16 @@ TEST_F(FirebaseAnalyticsControllerTest, ASecondInitSubscribesNothingTwice) {
     EXPECT_EQ(Events().size(), 1u);
 }
 
-TEST_F(FirebaseAnalyticsControllerTest, ExceptionsGoToTheLogAndCrashReporting) {
+TEST_F(FirebaseAnalyticsControllerTest, ExceptionsGoToTheLogsAndCrashReporting) {
     TestSupport::LogCapture log;
+    std::vector<std::string> toolLines;
+    DevTools::entry.addLog = [&toolLines](std::string_view text, Engine::LogLevel level) {
+        if (level == Engine::LogLevel::Exception)
+            toolLines.emplace_back(text);
+    };
     Stats::Send(VardixGames::Core::ExceptionEvent(std::make_exception_ptr(std::runtime_error("boom"))));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "Stat Ex: boom"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "boom"));
+    EXPECT_EQ(toolLines, std::vector<std::string>{"Stat Ex: boom"});
     EXPECT_EQ(Sdk::SimulatedFirebase::Shared().Calls().Last("RecordException")->parameters["message"],
               "boom");
 }

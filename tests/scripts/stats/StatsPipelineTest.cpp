@@ -25,6 +25,7 @@
 #include "libs/devices/PlatformUtils.h"
 #include "libs/net/InternetChecker.h"
 #include "scripts/core/Cfg.h"
+#include "scripts/core/DevTools.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
@@ -482,9 +483,14 @@ TEST_F(StatsPipelineTest, WithoutASchemeTheWarningShowsEveryField) {
     warning.Add("is_debug", true);
     warning.Add("level_name", "5");
     TestSupport::LogCapture log;
+    std::string popup;
+    Game::DevTools::entry.showLogPopup = [&popup](std::string_view text, LogLevel level) {
+        popup = level == LogLevel::Warning ? text : "";
+    };
     warning.Log();
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "use_hint/app_name:mirolan/is_debug:True/level_name:5");
+    EXPECT_EQ(popup, log.Lines()[0].text);
 }
 
 TEST_F(StatsPipelineTest, PastTheOutboxCapTheOldestAreDroppedWithOneLogLine) {

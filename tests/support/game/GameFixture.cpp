@@ -11,6 +11,7 @@
 #include "libs/devices/DeviceInfo.h"
 #include "libs/lang/Lang.h"
 #include "libs/net/InternetChecker.h"
+#include "libs/tav/PanelManager.h"
 #include "scripts/ads/AppLovin.h"
 #include "scripts/app/MainScene.h"
 #include "scripts/core/Application.h"
@@ -73,6 +74,17 @@ void GameFixture::LoadSceneAgain() {
 
 bool GameFixture::StepUntilStarted(int maxFrames) {
     return driver_->StepUntil([] { return Game::Application::isStarted; }, maxFrames);
+}
+
+bool GameFixture::CloseMenuPopups() {
+    for (int popup = 0; popup < 20; ++popup) {
+        Tav::Panel* top = Tav::PanelManager::GetTopPanel();
+        if (!top || top == &Game::UI::MainMenuPanel)
+            break;
+        top->Close();
+        driver_->StepFrames(20);
+    }
+    return Tav::PanelManager::GetTopPanel() == &Game::UI::MainMenuPanel;
 }
 
 }  // namespace TestSupport

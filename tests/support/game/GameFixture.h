@@ -26,6 +26,9 @@ public:
     FrameDriver& Driver() { return *driver_; }
     // Frames until the first StartGame of this process has run; true if it did within maxFrames.
     bool StepUntilStarted(int maxFrames = 2000);
+    // Closes what the main menu's entry chain opened over it, one panel at a time; true when the
+    // menu is on top then.
+    bool CloseMenuPopups();
 
 private:
     static void ForgetEverything();

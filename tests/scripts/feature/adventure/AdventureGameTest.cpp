@@ -25,13 +25,7 @@ protected:
         Profile::levels->data->currentLevel = 30;
         Profile::levels->SaveLocal();
         Boot();
-        for (int popup = 0; popup < 20; ++popup) {
-            Tav::Panel* top = Tav::PanelManager::GetTopPanel();
-            if (!top || top == &UI::MainMenuPanel)
-                break;
-            top->Close();
-            driver().StepFrames(20);
-        }
+        game.CloseMenuPopups();
     }
 
     void Boot() {
