@@ -21,6 +21,7 @@
 #include "scripts/ab/GameTest.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/level/CardField.h"
+#include "scripts/level/ExtraGoalBehaviour.h"
 #include "scripts/level/LevelController.h"
 #include "scripts/profile/LevelsProgress.h"
 #include "scripts/profile/Profile.h"
@@ -28,6 +29,7 @@
 #include "scripts/profile/ProfilePiggyBank.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/profile/ProfileTests.h"
+#include "scripts/scheme/ExtraGoalResult.h"
 #include "scripts/scheme/LevelData.h"
 #include "scripts/scheme/LevelGoalsData.h"
 #include "scripts/scheme/PiggyBankData.h"
@@ -153,6 +155,22 @@ TEST_F(ConsoleCheatsGameTest, WinTwoStarsAddsTheSecondThresholdToTheScore) {
     EXPECT_FALSE(LevelController::IsLevelPlaying());
     EXPECT_EQ(LevelController::CurrentLevelScore(), 250);
     EXPECT_EQ(Profile::levels->GetLevelStars(level), 2);
+}
+
+TEST_F(ConsoleCheatsGameTest, CompletingTheGoalMeetsItAndShowsItsSuccessWhilePlayGoesOn) {
+    Scheme::ExtraGoalResult* result = LevelController::ExtraGoalResult();
+    ASSERT_TRUE(result && result->goalData) << "the level played has an extra goal";
+    // Not met so far: no points yet, or the time already up.
+    const bool timed = result->goalData->type == Scheme::ExtraGoalType::Time;
+    result->current = timed ? result->goalData->required : 0;
+    ASSERT_FALSE(result->IsSuccess());
+
+    Open("Level");
+    ASSERT_TRUE(console.TapRow("Complete the goal"));
+    EXPECT_TRUE(result->IsSuccess());
+    EXPECT_TRUE(LevelPanel::instance->extraGoal->successContainer->ActiveSelf());
+    EXPECT_FALSE(LevelPanel::instance->extraGoal->failContainer->ActiveSelf());
+    EXPECT_TRUE(LevelController::IsLevelPlaying());
 }
 
 TEST_F(ConsoleCheatsGameTest, FillFullMovesThePiggyBanksStartSoItIsFull) {
