@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Format.h"
+#include "libs/core/WeightList.h"
 #include "scripts/feature/wheel/WheelManager.h"
 #include "scripts/scheme/WheelData.h"
 
@@ -49,21 +50,29 @@ std::string WheelValueCalculator::Calculate(const Scheme::WheelData& config, Var
     const std::vector<Scheme::WheelSlotData>& sectors = *config.slots;
     const std::int32_t spinsPerSeries = config.freeSpins + config.adSpins;
     std::vector<SpinTotals> spins(static_cast<std::size_t>(spinsPerSeries > 0 ? spinsPerSeries : 0));
+    // What each sector's prize is worth and whether it opens the gold wheel, looked up once.
+    std::vector<std::int32_t> unitValues;
+    std::vector<bool> goldSectors;
+    for (const Scheme::WheelSlotData& sector : sectors) {
+        const std::string item = sector.give.value_or(std::string());
+        unitValues.push_back(UnitValue(item));
+        goldSectors.push_back(item == WheelManager::GoldSector);
+    }
     VardixGames::Json::List<std::int32_t> levels = std::vector<std::int32_t>(sectors.size(), 0);
+    VardixGames::Core::WeightList<std::int32_t> candidates;
 
     for (std::int32_t run = 0; run < series; ++run) {
         std::fill(levels->begin(), levels->end(), 0);
         bool noExtra = true;
         for (SpinTotals& spin : spins) {
-            const std::int32_t index = WheelManager::Spin(levels, config.slots, rng);
+            const std::int32_t index = WheelManager::Spin(levels, config.slots, candidates, rng);
             if (index < 0)
                 return "No sector of the wheel can win: nothing to calculate";
-            const Scheme::WheelSlotData& sector = sectors[static_cast<std::size_t>(index)];
-            std::int32_t& level = (*levels)[static_cast<std::size_t>(index)];
-            const std::string item = sector.give.value_or(std::string());
-            spin.value += std::int64_t{sector.CountAt(level)} * UnitValue(item);
+            const auto at = static_cast<std::size_t>(index);
+            std::int32_t& level = (*levels)[at];
+            spin.value += std::int64_t{sectors[at].CountAt(level)} * unitValues[at];
             ++spin.wins[index];
-            if (item == WheelManager::GoldSector)
+            if (goldSectors[at])
                 noExtra = false;
             else if (noExtra)
                 ++spin.noExtra;

@@ -11,6 +11,14 @@ namespace Game {
 std::int32_t WheelManager::Spin(VardixGames::Json::List<std::int32_t>& slotLevels,
                                 const VardixGames::Json::List<Scheme::WheelSlotData>& sectors,
                                 VardixGames::Core::IRNG* rng) {
+    VardixGames::Core::WeightList<std::int32_t> candidates;
+    return Spin(slotLevels, sectors, candidates, rng);
+}
+
+std::int32_t WheelManager::Spin(VardixGames::Json::List<std::int32_t>& slotLevels,
+                                const VardixGames::Json::List<Scheme::WheelSlotData>& sectors,
+                                VardixGames::Core::WeightList<std::int32_t>& candidates,
+                                VardixGames::Core::IRNG* rng) {
     if (!slotLevels)
         slotLevels.emplace();
     const std::vector<Scheme::WheelSlotData> none;
@@ -18,7 +26,7 @@ std::int32_t WheelManager::Spin(VardixGames::Json::List<std::int32_t>& slotLevel
     if (slotLevels->size() < list.size())
         slotLevels->resize(list.size(), 0);
 
-    VardixGames::Core::WeightList<std::int32_t> candidates;
+    candidates.Clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::int32_t weight = list[i].WeightAt((*slotLevels)[i]);
         if (weight > 0)

@@ -5,6 +5,7 @@
 
 #include "libs/core/IRNG.h"
 #include "libs/core/Signal.h"
+#include "libs/core/WeightList.h"
 #include "libs/json/JsonTypes.h"
 #include "scripts/scheme/WheelSlotData.h"
 
@@ -25,6 +26,12 @@ public:
     // log line, when no sector has a positive weight: nothing can win.
     static std::int32_t Spin(VardixGames::Json::List<std::int32_t>& slotLevels,
                              const VardixGames::Json::List<Scheme::WheelSlotData>& sectors,
+                             VardixGames::Core::IRNG* rng = nullptr);
+    // The same pick with its candidates gathered in `candidates` (emptied first), so that many
+    // picks in a row reuse one list.
+    static std::int32_t Spin(VardixGames::Json::List<std::int32_t>& slotLevels,
+                             const VardixGames::Json::List<Scheme::WheelSlotData>& sectors,
+                             VardixGames::Core::WeightList<std::int32_t>& candidates,
                              VardixGames::Core::IRNG* rng = nullptr);
 };
 
