@@ -1,10 +1,10 @@
 // The admin console over the running development game, in a window under a virtual X server: a
-// tester's profile (debug on) opens it from the settings header, rows of every kind in one open
-// category, then a text window; both frames are written as PNGs for a look.
+// tester's profile (debug on) opens it from the settings header with the game's cheats, the
+// profile category open, then that category's record in a text window; both frames are written
+// as PNGs for a look.
 
 #include <cstdio>
 #include <filesystem>
-#include <string>
 
 #include "SmokeWindow.h"
 #include "engine/app/Host.h"
@@ -18,33 +18,9 @@
 #include "scripts/core/Application.h"
 #include "scripts/debug/DebugTools.h"
 
-namespace {
-
-using VardixGames::Admin::Admin;
-
-bool adsOff = false;
-
-void AddRows() {
-    Admin::AddAction("Other", "Calculate", [] {});
-    Admin::AddInput(
-        "Items", "coins", [] { return std::string("500"); }, [](const std::string&) { return true; })
-        .SetContentType(Engine::InputField::ContentType::IntegerNumber);
-    Admin::AddToggle(
-        "Items", "Ads disabled", [] { adsOff = !adsOff; }, [] { return adsOff; });
-    Admin::AddToggle(
-        "Items", "Instant reward", [] {}, [] { return true; });
-    Admin::ShowValue("Items", "Current time:", [] { return std::string("2026-12-27 10:50:00"); });
-    Admin::AddTextArea(
-        "Items", "Profile data", [] { return std::string("{\n  \"coins\": 500\n}"); },
-        [](const std::string&) { return true; });
-    Admin::AddAction("Items", "Win 1 star", [] {});
-    Admin::AddAction("Profile", "Clean all data", [] {});
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using namespace Engine;
+    using VardixGames::Admin::Admin;
     if (argc != 2) {
         std::fprintf(stderr, "usage: console_shot OUTPUT_PREFIX\n");
         return 2;
@@ -62,12 +38,15 @@ int main(int argc, char** argv) {
     Game::MainScene::Load(true);
     bool ok = SmokeWindow::RunUntil([] { return Game::Application::isStarted; }, 30);
     SmokeWindow::RunSeconds(1);
-    Admin::AddFactory(&AddRows);
     ok = ok && SmokeWindow::Tap("SettingsButton");
     ok = ok && SmokeWindow::Tap("Panels/FrontCanvas/SettingsPanel/Window/Header");
     ok = ok && Admin::IsOpen();
-    if (ok)
-        VardixGames::Admin::AdminPanel::instance->categories.at("Items")->ExpandContent();
+    if (ok) {
+        auto& categories = VardixGames::Admin::AdminPanel::instance->categories;
+        ok = categories.contains("Profile");
+        if (ok)
+            categories.at("Profile")->ExpandContent();
+    }
     // The smoke environment's store errors popped up at the start; they are not what is looked at.
     if (Engine::GameObject* popups = Engine::Scene::Find("Logs/DebugLoggerContainer/Root"))
         for (int i = 0; i < popups->ChildCount(); ++i)
@@ -79,7 +58,7 @@ int main(int argc, char** argv) {
     SmokeWindow::RunSeconds(0.5);
     written = written && ok && SmokeWindow::Screenshot(*backend, prefix.string() + "_text.png");
     if (!ok)
-        std::fprintf(stderr, "the console did not open from the settings header\n");
+        std::fprintf(stderr, "the console with its profile category did not open from the settings header\n");
     SmokeWindow::Close(backend);
     KeyValueStore::Close();
     return ok && written ? 0 : 1;
