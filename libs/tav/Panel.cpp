@@ -11,7 +11,8 @@ Panel::Panel(std::string resourcePath, int canvas, int sortOrder, bool isDestroy
     : canvas(canvas),
       resourcePath(std::move(resourcePath)),
       sortOrder(sortOrder),
-      isDestroyAfterClose(isDestroyAfterClose) {}
+      isDestroyAfterClose(isDestroyAfterClose),
+      initialCanvas_(canvas) {}
 
 void Panel::Show(ShowData data) {
     PanelManager::Show(*this, std::move(data));
@@ -40,6 +41,7 @@ void Panel::Reset() {
     isShow = false;
     onShown.RemoveAll();
     onClosed.RemoveAll();
+    canvas = initialCanvas_;
 }
 
 }  // namespace Tav

@@ -22,7 +22,8 @@ public:
 
     // Kept up by PanelManager: the behaviour while the panel's object exists, and whether it is shown.
     Engine::Weak<PanelBehaviour> behaviour;
-    const int canvas;
+    // Where the next show places it; a screen may move it to another canvas for the rest of the run.
+    int canvas;
     const std::string resourcePath;
     // A panel never goes above one of a higher sort order.
     const int sortOrder;
@@ -39,8 +40,11 @@ public:
     void Drawn();
     void Float();
 
-    // Not shown, no behaviour, no handlers (tests).
+    // Not shown, no behaviour, no handlers, back on its first canvas (tests).
     void Reset();
+
+private:
+    int initialCanvas_;
 };
 
 }  // namespace Tav

@@ -3,6 +3,9 @@
 #include "scripts/tutorial/tutorials/TutorialFirstLevel.h"
 #include "scripts/tutorial/tutorials/TutorialFourthLevel.h"
 #include "scripts/tutorial/tutorials/TutorialHammer.h"
+#include "scripts/tutorial/tutorials/TutorialMainMenu1.h"
+#include "scripts/tutorial/tutorials/TutorialMainMenu2.h"
+#include "scripts/tutorial/tutorials/TutorialMainMenuBank.h"
 #include "scripts/tutorial/tutorials/TutorialRandomizer.h"
 #include "scripts/tutorial/tutorials/TutorialSecondLevel.h"
 #include "scripts/tutorial/tutorials/TutorialThirdLevel.h"
@@ -17,6 +20,9 @@ std::vector<std::unique_ptr<Tutorial>> TutorialKinds::Make() {
     kinds.push_back(std::make_unique<TutorialFirstLevel>());
     kinds.push_back(std::make_unique<TutorialFourthLevel>());
     kinds.push_back(std::make_unique<TutorialHammer>());
+    kinds.push_back(std::make_unique<TutorialMainMenu1>());
+    kinds.push_back(std::make_unique<TutorialMainMenu2>());
+    kinds.push_back(std::make_unique<TutorialMainMenuBank>());
     kinds.push_back(std::make_unique<TutorialRandomizer>());
     kinds.push_back(std::make_unique<TutorialSecondLevel>());
     kinds.push_back(std::make_unique<TutorialThirdLevel>());

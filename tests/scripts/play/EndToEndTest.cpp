@@ -145,7 +145,8 @@ TEST_F(EndToEndTest, ANewPlayerFollowsTheTutorialsIntoLevelTwoAndOnToAWonLevel) 
         ASSERT_TRUE(third.PlayMove());
     ASSERT_TRUE(secondGuide.Follow());
     WinAndContinue();
-    EXPECT_EQ(secondGuide.Steps(), (std::vector<int>{6, 7, 8, 9, 10, 11}));
+    // The menu at level four starts leading to its level button.
+    EXPECT_EQ(secondGuide.Steps(), (std::vector<int>{6, 7, 8, 9, 10, 11, 12}));
 }
 
 TEST_F(EndToEndTest, ALaterLevelIsPlayedFromTheMenuThroughThePreLevelPopupAndWon) {

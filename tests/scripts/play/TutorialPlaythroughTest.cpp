@@ -40,6 +40,8 @@ using Scheme::CardData;
 using Scheme::LevelData;
 
 constexpr const char* WinButtons = "Panels/FrontCanvas/WinPanel/Main/Window/WinButtons/";
+constexpr const char* MenuLevelButton = "Panels/FrontCanvas/MainMenuPanel/LevelButton";
+constexpr const char* PlayButton = "Panels/FrontCanvas/PrelevelPanel/Window/PlayButton";
 // Draws after which the test player clears the first levels in both languages, the tutorial's
 // words included.
 constexpr std::uint32_t TutorialDraws = 4;
@@ -298,12 +300,21 @@ void TutorialPlaythroughTest::FollowTheThirdLevel() {
 }
 
 void TutorialPlaythroughTest::FollowTheFourthLevel() {
-    ASSERT_TRUE(Driver().Tap("Panels/FrontCanvas/MainMenuPanel/LevelButton"));
+    // In the menu the hand alone leads through the pre-level popup into the level.
+    ASSERT_TRUE(Driver().StepUntil([this] { return guide->HandShown(); }, 300));
+    EXPECT_TRUE(guide->TipKey().empty());
+    EXPECT_TRUE(guide->PointsAt(*Driver().Find(MenuLevelButton))) << Pointed(*guide);
+    EXPECT_EQ(StepsFrom(12), (std::vector<int>{12}));
+    guide->TapPointed();
     ASSERT_TRUE(Driver().StepUntil([] { return UI::PrelevelPanel.isShow; }, 30));
-    ASSERT_TRUE(Driver().Tap("Panels/FrontCanvas/PrelevelPanel/Window/PlayButton"));
+    ASSERT_TRUE(Driver().StepUntil([this] { return guide->PointsAt(*Driver().Find(PlayButton)); }, 60))
+        << Pointed(*guide);
+    EXPECT_EQ(StepsFrom(12), (std::vector<int>{12, 13}));
+    guide->TapPointed();
     ASSERT_TRUE(Driver().StepUntil([] { return PlayingLevel() == 4; }, 30));
     ASSERT_TRUE(Driver().StepUntil([this] { return guide->TipKey() == "#tutorial_4_1"; }, 600));
-    EXPECT_EQ(StepsFrom(15), (std::vector<int>{15}));
+    // The level's tutorial starts inside the play button's tap, before the menu's ends.
+    EXPECT_EQ(StepsFrom(12), (std::vector<int>{12, 13, 15, 14}));
 
     const Letters letters = LettersOf(Language());
     InputBoardBehaviour& board = *Screen().inputBoard;
@@ -353,8 +364,9 @@ TEST_P(TutorialPlaythroughTest, ANewPlayerIsLedThroughTheFirstFourLevels) {
     FollowTheSecondLevel();
     FollowTheThirdLevel();
     FollowTheFourthLevel();
-    EXPECT_EQ(guide->Steps(),
-              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20}));
+    // Back in the menu at level 5, the introduction ends with its step 18.
+    EXPECT_EQ(guide->Steps(), (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                11, 12, 13, 15, 14, 16, 17, 18, 19, 20, 18}));
 }
 
 TEST_P(TutorialPlaythroughTest, AMissingCardOnTheFirstTwoLevelsLeavesThemPlayable) {

@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerHandlers.h"
 #include "scripts/tutorial/ui/TutorialPanel.h"
 #include "scripts/tutorial/ui/TutorialTapHand.h"
 
@@ -42,6 +43,19 @@ bool FillsTheScreen(const Engine::GameObject& object) {
     return box.right - box.left >= screen.x && box.top - box.bottom >= screen.y;
 }
 
+// Something there takes taps: a popup's window around its button does not.
+bool Tappable(const Engine::GameObject& hit) {
+    for (const Engine::GameObject* object = &hit; object; object = object->Parent()) {
+        for (const auto& component : object->AllComponents()) {
+            if ((dynamic_cast<const Engine::IPointerClickHandler*>(component.get()) ||
+                 dynamic_cast<const Engine::IPointerDownHandler*>(component.get())) &&
+                component->IsActiveAndEnabled())
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Engine::Vector2> HandTarget(const Game::TutorialPanel& panel) {
@@ -55,7 +69,7 @@ std::optional<Engine::Vector2> HandTarget(const Game::TutorialPanel& panel) {
         for (float y = (hand.top + hand.bottom) / 2; y <= hand.top + kLookFarthest; y += kLookStep) {
             const Engine::Vector2 point{hand.left + width * share, y};
             const Engine::GameObject* hit = Engine::EventSystem::Raycast(point);
-            if (hit && !hit->IsDescendantOf(panel.Object()) && !FillsTheScreen(*hit))
+            if (hit && !hit->IsDescendantOf(panel.Object()) && !FillsTheScreen(*hit) && Tappable(*hit))
                 return point;
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/profile/ProfileSettings.h"
+#include "scripts/profile/TutorialProgress.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/store/SimulatedStore.h"
 #include "tests/scripts/ui/bank/BankGame.h"
@@ -93,6 +94,10 @@ TEST_F(BankGameTest, TheStarterOfferOfTheMenuIsBoughtOnceAndTheProOfferComesNext
 }
 
 TEST_F(BankGameTest, TheRemoveAdsPopupIsBoughtTheBannerGoesAndTheButtonWithIt) {
+    // The popup's level is the bank tutorial's, which is seen first.
+    game.Boot();
+    Profile::tutorialProgress->AddCompleted("TutorialMainMenuBank");
+    Profile::tutorialProgress->SaveLocal();
     BootAtLevel(12);
     ASSERT_TRUE(Driver().StepUntil([] { return UI::AdsOfferPanel.isShow; }, 60));
     EXPECT_TRUE(Sdk::SimulatedAdNetwork::Shared().IsBannerVisible(BannerUnit));
