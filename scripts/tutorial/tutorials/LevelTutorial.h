@@ -27,6 +27,12 @@ public:
 
     explicit LevelTutorial(std::int32_t level) : level_(level) {}
 
+    // Shows the overlay and waits until it exists and the deal is over: the deal's flights put
+    // the cards back on the field's layer, which would undo a highlight made before they land.
+    static std::shared_ptr<TutorialAction> ShowPanelAfterDeal();
+    // Play has begun and no field card nor the deck's open card is moving.
+    static bool IsLevelAtRest();
+
     bool StartCondition() override;
     int Priority() override { return 0; }
     // No script calls it: these tutorials stay unrecorded and their start condition alone keeps
@@ -55,12 +61,6 @@ protected:
     static Engine::GameObject* Field();
     static void SetShown(Engine::GameObject* object, bool shown);
     static void UseTutorialApplyText();
-
-    // Shows the overlay and waits until it exists and the deal is over: the deal's flights put
-    // the cards back on the field's layer, which would undo a highlight made before they land.
-    static std::shared_ptr<TutorialAction> ShowPanelAfterDeal();
-    // Play has begun and no field card nor the deck's open card is moving.
-    static bool IsLevelAtRest();
 
     // Lifts the apply button and waits for a tap on it; leaving it lowers it again, drops the
     // tutorial's hold on it and hides the hand.

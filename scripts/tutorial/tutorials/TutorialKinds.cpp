@@ -1,5 +1,8 @@
 #include "scripts/tutorial/tutorials/TutorialKinds.h"
 
+#include "scripts/tutorial/tutorials/TutorialCardLock.h"
+#include "scripts/tutorial/tutorials/TutorialCardReuse.h"
+#include "scripts/tutorial/tutorials/TutorialCardShuffle.h"
 #include "scripts/tutorial/tutorials/TutorialFirstLevel.h"
 #include "scripts/tutorial/tutorials/TutorialFourthLevel.h"
 #include "scripts/tutorial/tutorials/TutorialHammer.h"
@@ -17,6 +20,9 @@ namespace Game {
 std::vector<std::unique_ptr<Tutorial>> TutorialKinds::Make() {
     std::vector<std::unique_ptr<Tutorial>> kinds;
     // The card, menu and booster kinds take their places between these by name.
+    kinds.push_back(std::make_unique<TutorialCardLock>());
+    kinds.push_back(std::make_unique<TutorialCardReuse>());
+    kinds.push_back(std::make_unique<TutorialCardShuffle>());
     kinds.push_back(std::make_unique<TutorialFirstLevel>());
     kinds.push_back(std::make_unique<TutorialFourthLevel>());
     kinds.push_back(std::make_unique<TutorialHammer>());

@@ -184,8 +184,14 @@ TEST_F(EndToEndTest, AHostDroppedMidLevelComesBackWithTheLifeSpentAndTheLevelUnc
     ASSERT_TRUE(UI::MainMenuPanel.isShow);
     const std::int32_t lives = Profile::items->GetCount(ProfileItems::Lives);
     // As the pre-level popup's play button starts it.
+    TestSupport::TutorialGuide guide(Driver());
     ASSERT_TRUE(LevelController::TryPlayLevel(level));
     UI::MainMenuPanel.Close();
+    // The level's first lock card is explained first.
+    ASSERT_TRUE(guide.WaitForTip());
+    guide.TapOk();
+    ASSERT_TRUE(Driver().StepUntil([] { return !UI::LevelTutorialPanel.isShow; }, 60));
+    Driver().StepSeconds(1);
     TestSupport::TestPlayer player(Driver());
     // Draws until a word fits, then that one word.
     for (int move = 0; move < 20 && player.Words().empty(); ++move)
