@@ -100,6 +100,9 @@ void LevelDebugBehaviour::Start() {
             Engine::Action::Bind(this, &LevelDebugBehaviour::UpdateAlgorithmMenu));
     if (langButton)
         langButton->OnClick().AddListener(Engine::Action::Bind(this, &LevelDebugBehaviour::ChangeLang));
+    // Whoever loads the field (the config panel, a generator proposal), the input shows its number.
+    if (field)
+        field->OnLevelLoaded.Add(Engine::Action::Bind(this, &LevelDebugBehaviour::ShowFieldLevel));
     if (extraDeck)
         extraDeck->OnAlgorithmChange.Add(Engine::Delegate<void(const Scheme::DeckAlgorithmData*)>::Bind(
             this, &LevelDebugBehaviour::UpdateAlgorithmButton));
@@ -127,6 +130,11 @@ void LevelDebugBehaviour::LoadLevel(const Scheme::LevelData& levelData) {
     if (field)
         field->LoadLevel(levelData);
     ShowLevelNumber(levelData.level);
+}
+
+void LevelDebugBehaviour::ShowFieldLevel() {
+    if (field)
+        ShowLevelNumber(field->LevelData().level);
 }
 
 void LevelDebugBehaviour::LoadLevel(const std::string& text) {

@@ -77,6 +77,7 @@ private:
     // The level of that number as the chapter files hold it; none when there is none.
     static std::optional<Scheme::LevelData> FindLevel(std::int32_t number);
     void ShowLevelNumber(std::int32_t number);
+    void ShowFieldLevel();
     void ShowLangCode();
 
     std::vector<Engine::Button*> deckAlgorithmButtons_;

@@ -5,6 +5,7 @@
 
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "libs/json/JsonUtils.h"
 #include "scripts/core/Application.h"
@@ -59,6 +60,23 @@ TEST_F(LevelDebugTest, LevelInputLoadsTheChapterLevelOrAnEmptyOneAndRestoresTheN
     EXPECT_EQ(Field().GetLevelData().level, 0);
     EXPECT_TRUE(Field().Cards().empty());
     EXPECT_EQ(LevelInputText(), "0");
+}
+
+TEST_F(LevelDebugTest, LevelInputFollowsALevelLoadedFromTheConfigPanel) {
+    EnterLevel("7");
+    Driver().Tap("Config");
+    Driver().StepFrame();
+    Scheme::LevelData other = ShippedLevel("Ru", "chapter_1_lv1-25.json", 12);
+    auto* json = Driver().Find("LevelConfigPanel")->GetComponentInChildren<Engine::InputField>();
+    ASSERT_NE(json, nullptr);
+    json->SetText(VardixGames::Json::JsonUtils::GetJsonStringPretty(other));
+    Driver().Tap("LoadButton");
+    Driver().StepFrame();
+    EXPECT_EQ(Field().GetLevelData(), other);
+    EXPECT_EQ(LevelInputText(), "12");
+    // Stepping goes on from there.
+    Driver().Tap("Forward");
+    EXPECT_EQ(LevelInputText(), "13");
 }
 
 TEST_F(LevelDebugTest, StepsThroughExistingLevelsOnly) {
