@@ -129,6 +129,11 @@ ChapterWriter::Target ChapterWriter::Place(const LevelData& level) const {
 }
 
 ChapterWriter::Result ChapterWriter::Save(const LevelData& level) const {
+    // The editor opens on an empty level 0; saved, it would become a chapter the game expands from.
+    if (level.level < 1 || !level.cards || level.cards->empty()) {
+        return Refuse("[LevelConfigPanel] Can't save level " + std::to_string(level.level) +
+                      ": a chapter level needs a number from 1 and at least one card");
+    }
     if (!ExistingFolder(Folder())) {
         return Refuse(PathError);
     }

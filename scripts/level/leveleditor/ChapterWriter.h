@@ -32,6 +32,7 @@ public:
     // `language` is the editor's, "ru" or "en".
     explicit ChapterWriter(const std::string& language);
 
+    // A level numbered below 1 or without cards is refused.
     Result Save(const Scheme::LevelData& level) const;
 
     // "chapter_{id}_lv{first}-{last}.json": a chapter's smallest and greatest level, which every

@@ -213,6 +213,26 @@ TEST_F(ChapterWriterTest, OtherLevelsComeFromTheFileNotFromTheLevelsManager) {
     EXPECT_EQ(ReadChapter("Ru", "chapter_1_lv1-25.json"), shipped);
 }
 
+// The editor opens on an empty level 0: no level without a number from 1 and a card is saved.
+TEST_F(ChapterWriterTest, ALevelWithoutANumberFromOneOrWithoutCardsIsRefused) {
+    const LevelData shipped = ReadChapter("Ru", "chapter_1_lv1-25.json").levels->front();
+    LevelData empty;
+    LevelData noCards = shipped;
+    noCards.cards->clear();
+    LevelData numberedZero = shipped;
+    numberedZero.level = 0;
+    LevelData negative = shipped;
+    negative.level = -3;
+    const auto before = Snapshot();
+    for (const LevelData& level : {empty, noCards, numberedZero, negative}) {
+        SCOPED_TRACE(level.level);
+        const ChapterWriter::Result result = ChapterWriter("ru").Save(level);
+        EXPECT_EQ(result.error, "[LevelConfigPanel] Can't save level " + std::to_string(level.level) +
+                                    ": a chapter level needs a number from 1 and at least one card");
+    }
+    EXPECT_EQ(Changed(before, Snapshot()), std::vector<std::string>{});
+}
+
 // A save that cannot land where it belongs writes nothing anywhere and says why, in the log too.
 TEST_F(ChapterWriterTest, ASaveThatCannotLandInTheChapterFolderWritesNothing) {
     struct Case {
