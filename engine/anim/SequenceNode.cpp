@@ -31,7 +31,7 @@ bool SequenceNode::Insert(float at, std::shared_ptr<TweenNode> node) {
     at = std::max(at, 0.0f);
     lastInsert_ = at;
     Grow(at + node->FullSpan());
-    items_.push_back({at, std::move(node), {}});
+    items_.push_back({at, 0, std::move(node)});
     return true;
 }
 
@@ -41,7 +41,8 @@ bool SequenceNode::InsertCallback(float at, Action callback) {
     at = std::max(at, 0.0f);
     lastInsert_ = at;
     Grow(at);
-    items_.push_back({at, nullptr, std::move(callback)});
+    items_.push_back({at, callbacks_.size(), nullptr});
+    callbacks_.push_back(std::move(callback));
     return true;
 }
 
@@ -102,8 +103,11 @@ void SequenceNode::Apply(int loop, float time, float previous, bool internalCall
         }
         const bool crossed = local >= before ? before < item.start && item.start <= local
                                              : local <= item.start && item.start < before;
-        if (crossed && internalCallbacks && item.callback.IsAlive())
-            item.callback();
+        if (!crossed || !internalCallbacks)
+            return;
+        const Action& callback = callbacks_[item.callback];
+        if (callback.IsAlive())
+            callback();
     };
     // Items are walked by index: a callback may kill the sequence, never add to it.
     if (local >= before) {

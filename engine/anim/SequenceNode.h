@@ -2,6 +2,7 @@
 // A timeline of tweens and callbacks placed at fixed times; it runs them as one tween with its
 // own delay, loops and ease (linear unless set).
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -29,10 +30,11 @@ protected:
     void RewindContent() override;
 
 private:
+    // Small, so a frame's walk through the timeline stays in few cache lines.
     struct Item {
         float start = 0.0f;
+        std::size_t callback = 0;         // index into callbacks_, for an item without a node
         std::shared_ptr<TweenNode> node;  // empty for a callback
-        Action callback;
     };
 
     bool CanChange() const;
@@ -40,6 +42,7 @@ private:
     void Grow(float end) { duration = std::max(duration, end); }
 
     std::vector<Item> items_;
+    std::vector<Action> callbacks_;
     float lastInsert_ = 0.0f;
     float lastLocal_ = -1.0f;  // eased time of the last apply, -1 before the loop began
 };

@@ -61,19 +61,19 @@ public:
     }
 
     Self& OnStart(Action callback) {
-        return Set([&](TweenNode& n) { n.onStart = std::move(callback); });
+        return Set([&](TweenNode& n) { n.SetCallback(TweenNode::Event::Start, std::move(callback)); });
     }
     Self& OnUpdate(Action callback) {
-        return Set([&](TweenNode& n) { n.onUpdate = std::move(callback); });
+        return Set([&](TweenNode& n) { n.SetCallback(TweenNode::Event::Update, std::move(callback)); });
     }
     Self& OnStepComplete(Action callback) {
-        return Set([&](TweenNode& n) { n.onStepComplete = std::move(callback); });
+        return Set([&](TweenNode& n) { n.SetCallback(TweenNode::Event::StepComplete, std::move(callback)); });
     }
     Self& OnComplete(Action callback) {
-        return Set([&](TweenNode& n) { n.onComplete = std::move(callback); });
+        return Set([&](TweenNode& n) { n.SetCallback(TweenNode::Event::Complete, std::move(callback)); });
     }
     Self& OnKill(Action callback) {
-        return Set([&](TweenNode& n) { n.onKill = std::move(callback); });
+        return Set([&](TweenNode& n) { n.SetCallback(TweenNode::Event::Kill, std::move(callback)); });
     }
 
     // With `complete` it first jumps to the end, so the end values and OnComplete happen.

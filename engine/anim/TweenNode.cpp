@@ -15,6 +15,19 @@ constexpr int kMaxLoopsPerStep = 1000;
 
 TweenNode::TweenNode() : ease(Tweens::DefaultEase()) {}
 
+void TweenNode::SetCallback(Event event, Action callback) {
+    if (!callbacks_)
+        callbacks_ = std::make_unique<std::array<Action, 5>>();
+    (*callbacks_)[static_cast<std::size_t>(event)] = std::move(callback);
+}
+
+const Action* TweenNode::Callback(Event event) const {
+    if (!callbacks_)
+        return nullptr;
+    const Action& callback = (*callbacks_)[static_cast<std::size_t>(event)];
+    return callback.IsAlive() ? &callback : nullptr;
+}
+
 float TweenNode::FullSpan() const {
     if (loops < 0)
         return -1.0f;
@@ -69,7 +82,7 @@ void TweenNode::GotoLocal(float local, bool internalCallbacks) {
     Apply(loop, time, previous, internalCallbacks);
     loopTime_ = time;
     if (active_)
-        Fire(onUpdate);
+        Fire(Event::Update);
 }
 
 void TweenNode::Rewind() {
@@ -98,8 +111,10 @@ void TweenNode::Kill(bool silent) {
         return;
     active_ = false;
     playing_ = false;
-    if (!silent && AreObjectsAlive() && onKill.IsAlive())
-        onKill();
+    if (silent || !AreObjectsAlive())
+        return;
+    if (const Action* onKill = Callback(Event::Kill))
+        (*onKill)();
 }
 
 bool TweenNode::Survives() {
@@ -112,7 +127,7 @@ bool TweenNode::Survives() {
 void TweenNode::Begin() {
     started_ = true;
     Startup();
-    Fire(onStart);
+    Fire(Event::Start);
 }
 
 void TweenNode::Advance(float deltaTime, bool internalCallbacks) {
@@ -125,7 +140,7 @@ void TweenNode::Advance(float deltaTime, bool internalCallbacks) {
     int crossed = 0;
     while (time >= duration && !isLastLoop()) {
         Apply(loop_, duration, loopTime_, internalCallbacks);
-        if (!active_ || !Fire(onStepComplete))
+        if (!active_ || !Fire(Event::StepComplete))
             return;
         time -= duration;
         ++loop_;
@@ -138,20 +153,20 @@ void TweenNode::Advance(float deltaTime, bool internalCallbacks) {
         time = duration;
     Apply(loop_, time, loopTime_, internalCallbacks);
     loopTime_ = time;
-    if (!active_ || !Fire(onUpdate))
+    if (!active_ || !Fire(Event::Update))
         return;
     if (!finished)
         return;
     complete_ = true;
-    if (!Fire(onStepComplete) || !Fire(onComplete))
+    if (!Fire(Event::StepComplete) || !Fire(Event::Complete))
         return;
     if (autoKill && !sequenced_)
         Kill(false);
 }
 
-bool TweenNode::Fire(const Action& callback) {
-    if (callback.IsAlive())
-        callback();
+bool TweenNode::Fire(Event event) {
+    if (const Action* callback = Callback(event))
+        (*callback)();
     // A callback may have destroyed the node's objects: the walk stops there.
     return active_ && Survives();
 }

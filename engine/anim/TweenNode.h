@@ -3,6 +3,8 @@
 // position to the next. Tweens.h owns the running nodes; Tween and Sequence are handles to them.
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -14,7 +16,7 @@ namespace Engine {
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-class TweenNode : public std::enable_shared_from_this<TweenNode> {
+class TweenNode {
 public:
     TweenNode();
     virtual ~TweenNode() = default;
@@ -33,7 +35,8 @@ public:
     bool autoKill = true;
     const void* target = nullptr;  // the key of Tweens::Kill(target)
 
-    Action onStart, onUpdate, onStepComplete, onComplete, onKill;
+    enum class Event { Start, Update, StepComplete, Complete, Kill };
+    void SetCallback(Event event, Action callback);
 
     // Once the linked object or the watched target is gone the node ends silently: on whatever
     // path reaches it next (update, complete, kill, a parent sequence) it writes and calls nothing.
@@ -78,10 +81,11 @@ private:
     bool Survives();
     // Walks forward through loops, firing step, update and completion callbacks.
     void Advance(float deltaTime, bool internalCallbacks);
-    bool Fire(const Action& callback);
+    bool Fire(Event event);
+    const Action* Callback(Event event) const;
 
-    LifeWatch link_;
-    LifeWatch targetWatch_;
+    // The stepping state sits next to the settings and the callbacks lie apart, made on first
+    // use: a frame walks every running node, and most have no callback.
     float elapsedDelay_ = 0.0f;
     float loopTime_ = -1.0f;  // time inside the current loop, -1 before it began
     int loop_ = 0;
@@ -90,6 +94,9 @@ private:
     bool started_ = false;
     bool complete_ = false;
     bool sequenced_ = false;
+    LifeWatch link_;
+    LifeWatch targetWatch_;
+    std::unique_ptr<std::array<Action, 5>> callbacks_;
 };
 
 }  // namespace Engine

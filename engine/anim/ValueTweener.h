@@ -34,12 +34,12 @@ public:
     };
 
     ValueTweener(Getter getter, Setter setter, T end, float seconds, Distance distance)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), distance_(distance) {
+        : setter_(std::move(setter)), getter_(std::move(getter)), end_(end), distance_(distance) {
         duration = seconds;
     }
 
     ValueTweener(Getter getter, Setter setter, T punch, float seconds, Punch shape)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(punch), punch_(shape), isPunch_(true) {
+        : setter_(std::move(setter)), punch_(shape), isPunch_(true), getter_(std::move(getter)), end_(punch) {
         duration = seconds;
     }
 
@@ -79,14 +79,15 @@ private:
             setter_(value);
     }
 
-    Getter getter_;
+    // What every frame reads comes first; the getter, end and distance serve only the start.
     Setter setter_;
     T start_{};
-    T end_{};
     T change_{};
-    Distance distance_ = nullptr;
     Punch punch_;
     bool isPunch_ = false;
+    Getter getter_;
+    T end_{};
+    Distance distance_ = nullptr;
 };
 
 }  // namespace Engine

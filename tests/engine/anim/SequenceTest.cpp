@@ -64,6 +64,26 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbackTiming) {
     EXPECT_FALSE(s.IsActive());
 }
 
+// Each callback keeps its own time when a prepend moves the items around it.
+TEST_F(SequenceTest, CallbacksAmongTweensFireAtTheirTimesAfterAPrepend) {
+    Sequence s = Tweens::NewSequence();
+    s.InsertCallback(0.0f, Note("a"))
+        .Append(Track(0, 1.0f))
+        .AppendCallback(Note("b"))
+        .Prepend(Track(1, 0.5f))
+        .InsertCallback(0.25f, Note("c"));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
+    Step(0.3f);
+    EXPECT_EQ(log, std::vector<std::string>{"c"});
+    EXPECT_FLOAT_EQ(values[0], 0.0f);
+    Step(0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a"}));
+    EXPECT_FLOAT_EQ(values[1], 1.0f);
+    Step(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_FLOAT_EQ(values[0], 1.0f);
+}
+
 TEST_F(SequenceTest, PrependAndNestedSequencesAndChildDelays) {
     Sequence inner = Tweens::NewSequence();
     inner.AppendInterval(0.5f).Append(Track(2, 1.0f));
