@@ -201,6 +201,7 @@ void ResetScripts() {
     Game::Application::onResume = {};
     Game::Application::onLeaveForLink = {};
     Game::Application::isEditor = false;
+    Game::Application::isStarted = false;
     Game::SingularController::Sdk.Reset();
 }
 

@@ -37,6 +37,7 @@
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/firebase/SimulatedFirebase.h"
 #include "sdk/notifications/SimulatedNotifications.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/OpenedLinks.h"
 #include "tests/support/TestFolder.h"
@@ -84,6 +85,14 @@ TEST_F(StartupTest, LoadingStepsRunOneFramePerStepFromNextToStartGame) {
     EXPECT_EQ(started, next + 6);
     // A new player starts in the shipped level 1.
     EXPECT_TRUE(game.Driver().StepUntil([] { return UI::LevelPanel.isShow; }, 10));
+}
+
+// A test that starts the game after another must not find it started already.
+TEST_F(StartupTest, AFreshGameIsNotStartedAfterAStartedOne) {
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilStarted());
+    TestSupport::FreshGame::Reset();
+    EXPECT_FALSE(Application::isStarted);
 }
 
 struct ReadyCase {
