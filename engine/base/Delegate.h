@@ -38,6 +38,11 @@ concept Watchable = requires(const T& t) {
 template <typename Signature>
 class Delegate;
 
+template <typename T>
+inline constexpr bool kIsDelegate = false;
+template <typename Signature>
+inline constexpr bool kIsDelegate<Delegate<Signature>> = true;
+
 template <typename R, typename... Args>
 class Delegate<R(Args...)> {
 public:
@@ -45,7 +50,7 @@ public:
 
     // Any other callable: unique identity, shared only by copies of this delegate.
     template <typename F>
-    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...> &&
+    requires(!kIsDelegate<std::decay_t<F>> && std::is_invocable_r_v<R, F&, Args...> &&
              !std::is_convertible_v<F, R (*)(Args...)>) Delegate(F&& callable)
         : call_(std::forward<F>(callable)) {
         key_.kind = DelegateKey::Kind::Unique;
@@ -60,6 +65,18 @@ public:
         call_ = pointer;
         key_.kind = DelegateKey::Kind::Function;
         key_.target = reinterpret_cast<std::uintptr_t>(pointer);
+    }
+
+    // A delegate of another signature that this one's arguments can call (a member taking
+    // `const T&` where the handler takes `T`): it keeps that delegate's identity and watch, so an
+    // equal conversion removes it and a dead receiver is still skipped.
+    template <typename OtherR, typename... OtherArgs>
+    requires(!std::is_same_v<Delegate<OtherR(OtherArgs...)>, Delegate> &&
+             std::is_invocable_r_v<R, const Delegate<OtherR(OtherArgs...)>&, Args...>)
+        Delegate(const Delegate<OtherR(OtherArgs...)>& other)
+        : key_(other.key_), watch_(other.watch_) {
+        if (!other.IsEmpty())
+            call_ = other;
     }
 
     template <typename T>
@@ -92,6 +109,9 @@ public:
     bool operator==(const Delegate& other) const { return key_ == other.key_; }
 
 private:
+    template <typename>
+    friend class Delegate;
+
     // Bound members are called through the key itself (receiver and member pointer), so copying
     // such a delegate never allocates.
     template <typename T, typename M>

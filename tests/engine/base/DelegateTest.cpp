@@ -21,8 +21,10 @@ struct Receiver {
 
 struct WatchedReceiver {
     Engine::Lifetime lifetime;
+    int total = 0;
     Engine::LifeWatch LifeWatch() const { return lifetime.Watch(); }
     void Hit() {}
+    void Take(const int& value) { total += value; }
 };
 
 void FreeFunction() {}
@@ -79,6 +81,26 @@ TEST(Delegate, WatchedByKeepsIdentity) {
     lifetime.End();
     EXPECT_TRUE(d.IsAlive());
     EXPECT_FALSE(watched.IsAlive());
+}
+
+// A handler type taking `int` made from a member taking `const int&`.
+TEST(Delegate, ConversionToAnotherSignatureKeepsIdentityAndWatch) {
+    using ByValue = Delegate<void(int)>;
+    using ByReference = Delegate<void(const int&)>;
+    auto* receiver = new WatchedReceiver;
+    WatchedReceiver other;
+    const ByValue converted = ByReference::Bind(receiver, &WatchedReceiver::Take);
+    EXPECT_EQ(converted, ByValue(ByReference::Bind(receiver, &WatchedReceiver::Take)));
+    EXPECT_NE(converted, ByValue(ByReference::Bind(&other, &WatchedReceiver::Take)));
+    converted(4);
+    EXPECT_EQ(receiver->total, 4);
+
+    const ByReference lambda([](const int&) {});
+    EXPECT_EQ(ByValue(lambda), ByValue(lambda));
+    EXPECT_TRUE(ByValue(ByReference()).IsEmpty());
+
+    delete receiver;
+    EXPECT_FALSE(converted.IsAlive());
 }
 
 TEST(Log, ListenersReceiveLevelAndText) {

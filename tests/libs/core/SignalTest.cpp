@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Delegate.h"
 #include "engine/base/Lifetime.h"
 #include "tests/libs/core/CoreTest.h"
 
@@ -275,6 +276,34 @@ TEST_F(SignalTest, HandlersOfDestroyedReceiversAreDroppedUnCalled) {
     signal.Add(Signal<>::Handler::Bind(&*slot, &Watched::Hit));
     signal.Fire();
     EXPECT_EQ(slot->hits, 1);
+}
+
+struct ByReference {
+    Engine::Lifetime lifetime;
+    int total = 0;
+    Engine::LifeWatch LifeWatch() const { return lifetime.Watch(); }
+    void Take(const int& value) { total += value; }
+    Engine::Delegate<void(const int&)> Handler() {
+        return Engine::Delegate<void(const int&)>::Bind(this, &ByReference::Take);
+    }
+};
+
+TEST_F(SignalTest, AMemberTakingAConstReferenceSubscribesOnceAndRemoves) {
+    Signal<int> values;
+    auto receiver = std::make_unique<ByReference>();
+    values.Add(receiver->Handler());
+    values.Add(receiver->Handler());
+    values.Fire(2);
+    EXPECT_EQ(receiver->total, 2);
+    values.Remove(receiver->Handler());
+    values.Fire(5);
+    EXPECT_EQ(receiver->total, 2);
+    EXPECT_FALSE(values.HasListeners());
+
+    values.Add(receiver->Handler());
+    receiver.reset();
+    EXPECT_FALSE(values.HasListeners());
+    values.Fire(1);  // must not reach the destroyed receiver
 }
 
 TEST_F(SignalTest, DisposeIsFinal) {
