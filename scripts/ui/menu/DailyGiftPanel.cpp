@@ -7,6 +7,7 @@
 
 #include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Color.h"
 #include "libs/lang/LangKey.h"
 #include "libs/lang/LangText.h"
@@ -30,6 +31,8 @@ constexpr int Columns = 3;
 constexpr Engine::Vector2 CellSize{280, 360};
 constexpr float Gap = 30;
 constexpr float Width = 3 * CellSize.x + 4 * Gap;
+// Narrower than the strip's own title, so a long one (the Russian) keeps clear of the close button.
+constexpr float TitleWidth = Width - 300;
 
 const std::vector<Scheme::GiftData>& ConfigGifts() {
     static const std::vector<Scheme::GiftData>& none = *new std::vector<Scheme::GiftData>;
@@ -54,7 +57,9 @@ Engine::GameObject* DailyGiftPanel::Build(Engine::GameObject* parent) {
     root->SetActive(false);
     auto* panel = root->AddComponent<DailyGiftPanel>();
 
-    W::Header(card, Width, height / 2, "#daily_gift_title");
+    Engine::RectTransform& title =
+        W::Header(card, Width, height / 2, "#daily_gift_title")->Find("Title")->Transform();
+    title.SetSizeDelta({TitleWidth, title.SizeDelta().y});
     panel->closeButton = W::CloseButton(card, {Width / 2 - 70, height / 2});
 
     const float gridTop = height / 2 - 140 / 2 - 60;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "scripts/core/Cfg.h"
 #include "scripts/profile/DailyGiftProgress.h"
 #include "scripts/profile/Profile.h"
@@ -100,6 +102,19 @@ TEST_F(DailyGiftPanelTest, TheFreeGiftIsCollectedOnceAndItsCellCountsDownToTheNe
     EXPECT_EQ(States()[0], State::Collect);
     EXPECT_EQ(Badge(), "4");
     EXPECT_EQ(Coins(), before + 50);
+}
+
+// The title shrinks to its box, so a long one (the Russian) stays clear of the close button.
+TEST_F(DailyGiftPanelTest, TheTitleLeavesRoomBeforeTheCloseButton) {
+    Open();
+    Engine::GameObject* title = driver.Find(InPanel("Header/Title"));
+    Engine::GameObject* close = driver.Find(InPanel("CloseButton"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(close, nullptr);
+    const auto titleCorners = title->Transform().WorldCorners();
+    const auto closeCorners = close->Transform().WorldCorners();
+    const float closeWidth = closeCorners[2].x - closeCorners[1].x;
+    EXPECT_GE(closeCorners[1].x - titleCorners[2].x, closeWidth / 5);
 }
 
 TEST_F(DailyGiftPanelTest, AWatchedAdPaysTheNextGiftOnceAndStartsTheSeriesCountdown) {
