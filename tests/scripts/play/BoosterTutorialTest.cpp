@@ -23,6 +23,7 @@
 #include "scripts/profile/ProfileItems.h"
 #include "scripts/profile/TutorialProgress.h"
 #include "scripts/stats/BalanceChangeEvent.h"
+#include "scripts/tutorial/TutorialManager.h"
 #include "scripts/tutorial/tutorials/BoosterTutorial.h"
 #include "scripts/ui/UI.h"
 #include "scripts/ui/level/LevelPanel.h"
@@ -59,10 +60,12 @@ Engine::GameObject* ButtonOf(const BoosterBehaviour& booster) {
     return &booster.button->Object();
 }
 
-Scheme::CardData Card(char16_t letter, std::int32_t x) {
+Scheme::CardData Card(char16_t letter, std::int32_t x, const char* special = nullptr) {
     Scheme::CardData card;
     card.letter = letter;
     card.x = x;
+    if (special)
+        card.special = special;
     return card;
 }
 
@@ -177,6 +180,16 @@ protected:
         Driver().StepSeconds(0.3);
     }
 
+    // Whether the kind's start condition holds now, chosen or not.
+    static bool Qualifies(const std::string& name) {
+        for (const auto& tutorial : TutorialManager::Tutorials()) {
+            if (tutorial->Name() == name)
+                return tutorial->StartCondition();
+        }
+        ADD_FAILURE() << "no tutorial " << name;
+        return false;
+    }
+
     static bool Recorded(const std::string& name) { return Profile::tutorialProgress->IsCompleted(name); }
     static std::int32_t Stock(const std::string& item) { return Profile::items->GetCount(item); }
 
@@ -275,6 +288,22 @@ TEST_P(BoosterTutorialTest, TheHammerTutorialRecordsOnlyAWinAndShowsAgainAfterAQ
     EXPECT_TRUE(Recorded("TutorialHammer"));
 }
 
+// A card tutorial that qualifies as well: the booster tutorial's priority wins over kind order.
+TEST_P(BoosterTutorialTest, OnLevel22TheHammerTutorialBeatsAQualifyingCardTutorial) {
+    BootToMenuAt(22);
+    Scheme::LevelData level = *LevelsManager::Instance().GetLevel(22);
+    // An open lock with its key on the top layer.
+    level.cards = {Card(u'A', 0, "l-1"), Card(u'T', 2, "k-1"), Card(u'E', 4)};
+    LevelController::PlayLevel(level);
+    UI::MainMenuPanel.Close();
+    ASSERT_TRUE(Driver().StepUntil([] { return LevelPanel::instance && Screen().field->IsLoadedLevel(); }));
+    ASSERT_TRUE(Driver().StepUntil([this] { return !guide->TipKey().empty(); }, 600));
+    EXPECT_EQ(guide->TipKey(), "#booster_tutorial_4");
+    ASSERT_NE(TutorialManager::Current(), nullptr);
+    EXPECT_EQ(TutorialManager::Current()->Name(), "TutorialHammer");
+    EXPECT_TRUE(Qualifies("TutorialCardLock"));
+}
+
 // With the gift given before: no second gift; the tutorial runs on the stock there is, and at none
 // the hammer's adds one while the others only warn.
 TEST_P(BoosterTutorialTest, AfterTheGiftTheTutorialsRunOnTheStockAndAtNoneOnlyTheHammerAddsOne) {
@@ -336,6 +365,8 @@ TEST_P(BoosterTutorialTest, TheWordFinderTutorialBringsAWordToTheBoardAndLeadsIt
     BootToMenuAt(47);
     EnterLevel();
     ASSERT_TRUE(Driver().StepUntil([this] { return guide->TipKey() == "#booster_tutorial_6"; }, 600));
+    // The level's open reuse card has its own tutorial, which the word finder's priority beats.
+    EXPECT_TRUE(Qualifies("TutorialCardReuse"));
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0].item, ProfileItems::BoosterWordFinder);
     InputBoardBehaviour& board = *Screen().inputBoard;
