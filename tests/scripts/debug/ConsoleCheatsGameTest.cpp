@@ -220,6 +220,22 @@ TEST_F(ConsoleCheatsGameTest, TheDelayedCallTestLogsFiveFramesThenPopsUpItsExcep
     EXPECT_EQ(Engine::Clipboard::GetText(), expected);
 }
 
+TEST_F(ConsoleCheatsGameTest, TheDebugPanelSwitchShowsTheLogConsoleForThisRunOnly) {
+    constexpr const char* logConsole = "DebugConsole/LogConsole/View";
+    EXPECT_EQ(driver().Find(logConsole), nullptr);
+    Open("Stats");
+    ASSERT_TRUE(console.TapRow("Debug panel"));
+    driver().StepFrame();
+    EXPECT_NE(driver().Find(logConsole), nullptr);
+    EXPECT_EQ(Engine::KeyValueStore::GetInt("showDebugPanel"), 1);
+
+    game.Boot();
+    EXPECT_TRUE(game.StepUntilStarted());
+    driver().StepFrame();
+    EXPECT_EQ(Engine::KeyValueStore::GetInt("showDebugPanel"), 1);
+    EXPECT_EQ(driver().Find(logConsole), nullptr);
+}
+
 TEST_F(ConsoleCheatsGameTest, StoppingATestQuitsASecondLaterWithTheTestsWritten) {
     VardixGames::AB::AB::EmbedTest(std::make_unique<HandStoppedTest>());
     VardixGames::AB::ABTest* test = VardixGames::AB::AB::GetTest("hand_stopped");
