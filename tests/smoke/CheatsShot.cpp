@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SmokeWindow.h"
+#include "TesterGame.h"
 #include "engine/app/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -16,9 +17,6 @@
 #include "libs/admin/AdminCategory.h"
 #include "libs/admin/AdminComponent.h"
 #include "libs/admin/AdminPanel.h"
-#include "scripts/app/MainScene.h"
-#include "scripts/core/Application.h"
-#include "scripts/debug/DebugTools.h"
 #include "scripts/level/LevelController.h"
 
 namespace {
@@ -34,13 +32,6 @@ Engine::GameObject* RowButton(const std::string& label) {
     return nullptr;
 }
 
-// The smoke environment's store errors popped up at the start; they are not what is looked at.
-void ClearPopups() {
-    if (Engine::GameObject* popups = Engine::Scene::Find("Logs/DebugLoggerContainer/Root"))
-        for (int i = 0; i < popups->ChildCount(); ++i)
-            Engine::Scene::Destroy(popups->Child(i));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,14 +45,7 @@ int main(int argc, char** argv) {
     if (!backend)
         return 1;
     Host::SetTargetFrameRate(60);
-    SmokeWindow::OpenNewPlayerStore();
-    KeyValueStore::SetString("settings", R"({"language":"en","debug":true})");
-    KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
-    KeyValueStore::SetString("adventure", R"({"currentLevel":5})");
-    Game::DebugTools::Install();
-    Game::MainScene::Load(true);
-    bool ok = SmokeWindow::RunUntil([] { return Game::Application::isStarted; }, 30);
-    SmokeWindow::RunSeconds(1);
+    bool ok = SmokeWindow::StartTesterGame(5);
     ok = ok && SmokeWindow::Tap("Panels/FrontCanvas/MainMenuPanel/LevelButton");
     ok = ok && SmokeWindow::Tap("Panels/FrontCanvas/PrelevelPanel/Window/PlayButton");
     ok = ok && SmokeWindow::RunUntil([] { return Game::LevelController::IsLevelPlaying(); }, 10);
@@ -72,7 +56,7 @@ int main(int argc, char** argv) {
     }
     if (ok)
         VardixGames::Admin::AdminPanel::instance->categories.at("Wheel event")->ExpandContent();
-    ClearPopups();
+    SmokeWindow::ClearLogPopups();
     SmokeWindow::RunSeconds(0.2);
     // The last category's rows lie below the window: the list scrolled to its end.
     if (auto* scroll = ok ? Engine::Scene::Find("AdminPanel/Scroll") : nullptr)

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "SmokeWindow.h"
+#include "TesterGame.h"
 #include "engine/app/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -14,9 +15,6 @@
 #include "libs/admin/AdminCategory.h"
 #include "libs/admin/AdminPanel.h"
 #include "libs/admin/AdminTextArea.h"
-#include "scripts/app/MainScene.h"
-#include "scripts/core/Application.h"
-#include "scripts/debug/DebugTools.h"
 
 int main(int argc, char** argv) {
     using namespace Engine;
@@ -30,14 +28,7 @@ int main(int argc, char** argv) {
     if (!backend)
         return 1;
     Host::SetTargetFrameRate(60);
-    SmokeWindow::OpenNewPlayerStore();
-    KeyValueStore::SetString("settings", R"({"language":"en","debug":true})");
-    KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
-    KeyValueStore::SetString("adventure", R"({"currentLevel":5})");
-    Game::DebugTools::Install();
-    Game::MainScene::Load(true);
-    bool ok = SmokeWindow::RunUntil([] { return Game::Application::isStarted; }, 30);
-    SmokeWindow::RunSeconds(1);
+    bool ok = SmokeWindow::StartTesterGame(5);
     ok = ok && SmokeWindow::Tap("SettingsButton");
     ok = ok && SmokeWindow::Tap("Panels/FrontCanvas/SettingsPanel/Window/Header");
     ok = ok && Admin::IsOpen();
@@ -47,10 +38,7 @@ int main(int argc, char** argv) {
         if (ok)
             categories.at("Profile")->ExpandContent();
     }
-    // The smoke environment's store errors popped up at the start; they are not what is looked at.
-    if (Engine::GameObject* popups = Engine::Scene::Find("Logs/DebugLoggerContainer/Root"))
-        for (int i = 0; i < popups->ChildCount(); ++i)
-            Engine::Scene::Destroy(popups->Child(i));
+    SmokeWindow::ClearLogPopups();
     SmokeWindow::RunSeconds(0.5);
     bool written = ok && SmokeWindow::Screenshot(*backend, prefix.string() + "_category.png");
     if (auto* row = ok ? Engine::Scene::FindObjectOfType<VardixGames::Admin::AdminTextArea>() : nullptr)

@@ -6,13 +6,11 @@
 #include <filesystem>
 
 #include "SmokeWindow.h"
+#include "TesterGame.h"
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "libs/admin/Logs.h"
-#include "scripts/app/MainScene.h"
-#include "scripts/core/Application.h"
-#include "scripts/debug/DebugTools.h"
 
 int main(int argc, char** argv) {
     using namespace Engine;
@@ -25,13 +23,7 @@ int main(int argc, char** argv) {
     if (!backend)
         return 1;
     Host::SetTargetFrameRate(60);
-    SmokeWindow::OpenNewPlayerStore();
-    KeyValueStore::SetString("settings", R"({"language":"en","debug":true})");
-    KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
-    Game::DebugTools::Install();
-    Game::MainScene::Load(true);
-    bool shown = SmokeWindow::RunUntil([] { return Game::Application::isStarted; }, 30);
-    SmokeWindow::RunSeconds(1);
+    bool shown = SmokeWindow::StartTesterGame();
     shown = shown && Logs::isActive;
     Log::Error("[Server] >> The answer could not be read");
     Log::Exception("std::runtime_error: Test DelayedCall exception");

@@ -7,13 +7,11 @@
 #include "engine/app/Host.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
-#include "scripts/app/MainScene.h"
-#include "scripts/core/Application.h"
-#include "scripts/debug/DebugTools.h"
 #include "scripts/profile/Profile.h"
 #include "scripts/profile/ProfileSettings.h"
 #include "scripts/stats/VardixStats.h"
 #include "tests/smoke/SmokeWindow.h"
+#include "tests/smoke/TesterGame.h"
 
 int main(int argc, char** argv) {
     using namespace Engine;
@@ -25,13 +23,7 @@ int main(int argc, char** argv) {
     if (!backend)
         return 1;
     Host::SetTargetFrameRate(60);
-    SmokeWindow::OpenNewPlayerStore();
-    KeyValueStore::SetString("settings", R"({"language":"en","debug":true})");
-    KeyValueStore::SetString("Tutorials", R"({"Completed":["TutorialFirstLevel","TutorialSecondLevel"]})");
-    Game::DebugTools::Install();
-    Game::MainScene::Load(true);
-    const bool started = SmokeWindow::RunUntil([] { return Game::Application::isStarted; }, 30);
-    SmokeWindow::RunSeconds(1);
+    const bool started = SmokeWindow::StartTesterGame();
     Game::VardixStats::SetShowDebugPanel(true);
     Game::Profile::settings->onToggleDebug.Fire();
     Log::Message("[Tester] a plain line");
