@@ -4,13 +4,12 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/SortingLayers.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "libs/ui/ScrolledColumn.h"
 
 namespace VardixGames::Admin {
 
@@ -67,27 +66,8 @@ Engine::GameObject* AdminLook::ScrolledColumn(Engine::GameObject* view, const st
                                               Engine::Padding padding, float spacing) {
     view->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
     view->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
-    auto* scroll = view->AddComponent<Engine::ScrollRect>();
-
-    Engine::GameObject* content = Engine::GameObject::Create(contentName, view);
-    content->Transform().SetAnchors({0, 1}, {1, 1});
-    content->Transform().SetPivot({0.5f, 1});
-    content->Transform().SetSizeDelta({0, 0});
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding(padding);
-    layout->SetSpacing(spacing);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
-    layout->SetChildForceExpandHeight(false);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-
-    scroll->SetViewport(&view->Transform());
-    scroll->SetContent(&content->Transform());
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    Engine::GameObject* content = VardixGames::UI::ScrolledColumn(view, contentName, padding, spacing);
+    view->GetComponent<Engine::ScrollRect>()->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
     return content;
 }
 

@@ -2,15 +2,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "libs/ui/ScrolledColumn.h"
 #include "scripts/ui/menu/MenuWidgets.h"
 
 namespace Game {
@@ -93,25 +91,7 @@ Engine::GameObject* EditorPanelWidgets::ScrolledList(const std::string& name, En
                                                      Engine::Color ground) {
     Engine::GameObject* view = Box(name, parent, size, position, ground);
     view->AddComponent<Engine::Mask>();
-    auto* scroll = view->AddComponent<Engine::ScrollRect>();
-    Engine::GameObject* content = Engine::GameObject::Create("Content", view);
-    content->Transform().SetAnchors({0, 1}, {1, 1});
-    content->Transform().SetPivot({0.5f, 1});
-    content->Transform().SetSizeDelta({0, 0});
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({16, 16, 16, 16});
-    layout->SetSpacing(12);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
-    layout->SetChildForceExpandHeight(false);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetViewport(&view->Transform());
-    scroll->SetContent(&content->Transform());
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    return content;
+    return VardixGames::UI::ScrolledColumn(view, "Content", {16, 16, 16, 16}, 12);
 }
 
 }  // namespace Game
